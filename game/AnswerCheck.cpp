@@ -1,0 +1,82 @@
+#include "AnswerCheck.h"
+
+#include "Evaluator.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int NumbersChecked = 4;
+
+// Takes the next number off the front of the working text: whatever stands
+// before the first scanned operator, which is dropped with it.
+std::int32_t TakeNumber(std::string& work) {
+    const int p = AnyFirstPos(work);
+    const std::int32_t number = ParseOperand(work.substr(0, static_cast<std::size_t>(p - 1)));
+    work = static_cast<std::size_t>(p) < work.size() ? work.substr(static_cast<std::size_t>(p))
+                                                     : std::string();
+    return number;
+}
+
+} // namespace
+
+bool isInputValid(const std::string& expression, CardValues& Cards) {
+    // Parentheses only group; the numbers are read without them.
+    std::string work = expression;
+    work.erase(std::remove(work.begin(), work.end(), '('), work.end());
+    work.erase(std::remove(work.begin(), work.end(), ')'), work.end());
+
+    std::int32_t numbers[NumbersChecked];
+    for (auto& number : numbers)
+        number = TakeNumber(work);
+
+    if (Cards.size() != NumbersChecked)
+        throw EvalError("no cards have been dealt");
+    // J, Q and K count as 1, like the ace.
+    for (auto& card : Cards)
+        if (card > 10)
+            card = 1;
+
+    for (const auto number : numbers)
+        if (std::find(Cards.begin(), Cards.end(), number) == Cards.end())
+            return false;
+    return true;
+}
+
+Verdict CheckAnswer(const std::string& expression, CardValues& Cards) {
+    if (!isInputValid(expression, Cards))
+        return {Outcome::NotDealt, 0};
+    const std::int32_t value = TotalCompute(expression);
+    return {value == 24 ? Outcome::Success : Outcome::WrongValue, value};
+}
+
+Verdict Judge(const std::string& expression, CardValues& Cards) {
+    if (expression.empty())
+        return {Outcome::Empty, 0};
+    try {
+        return CheckAnswer(expression, Cards);
+    } catch (...) {
+        return {Outcome::InputError, 0};
+    }
+}
+
+Message MessageFor(const Verdict& verdict) {
+    switch (verdict.outcome) {
+    case Outcome::Empty:
+        return {"请输入数学表达式!", "提示", MessageIcon::Information};
+    case Outcome::NotDealt:
+        return {"您输入的数至少有一个不是系统所发4张扑克中的一个", "错误", MessageIcon::Error};
+    case Outcome::Success:
+        return {"成功!", "正确", MessageIcon::Information};
+    case Outcome::WrongValue:
+        return {"您输入的表达式的计算结果为" + DecimalText(verdict.value) + "!", "错误",
+                MessageIcon::Error};
+    case Outcome::InputError:
+        break;
+    }
+    return {"您的输入有误", "错误", MessageIcon::Warning};
+}
+
+} // namespace quorvel

@@ -1,0 +1,45 @@
+// Judging a typed expression against the dealt cards.
+#pragma once
+
+#include "CardValues.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+enum class Outcome { Empty, NotDealt, Success, WrongValue, InputError };
+
+enum class MessageIcon { Information, Warning, Error, Question };
+
+struct Verdict {
+    Outcome outcome = Outcome::Empty;
+    std::int32_t value = 0; // the expression's value, for Success and WrongValue
+};
+
+// What the player is told: UTF-8 text and caption, and the box's icon.
+struct Message {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::Information;
+};
+
+// The number check: each of the first four numbers of the expression (read
+// with the parentheses taken out) must be one of the dealt values. Values
+// above 10 in Cards are rewritten to 1 in place, after the four numbers have
+// been read. Throws EvalError when a number does not convert or when Cards
+// does not hold four values.
+bool isInputValid(const std::string& expression, CardValues& Cards);
+
+// The number check, then the evaluation of the whole expression; the
+// expression must not be empty. Gives NotDealt, Success or WrongValue, and
+// throws on every failure (the caller turns that into InputError).
+Verdict CheckAnswer(const std::string& expression, CardValues& Cards);
+
+// The full verdict, as the Calculate button gives it, failures included.
+// Never throws.
+Verdict Judge(const std::string& expression, CardValues& Cards);
+
+Message MessageFor(const Verdict& verdict);
+
+} // namespace quorvel
