@@ -14,7 +14,7 @@ namespace quorvel {
 
 // The one exception type of the evaluator and of the number check.
 class EvalError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -23,9 +23,9 @@ constexpr int NoOperator = 200;
 
 // The scanned operators are '-', '+', '*' and '/'; '^', '(' and ')' are
 // ordinary characters to the three scanners.
-int AnyFirstPos(const std::string& text);  // 1..200, never 0
-int AnyLastPos(const std::string& text);   // 0..length, 0 when there is none
-char AnyFirstF(const std::string& text);   // the first scanned operator, '-' when none
+int AnyFirstPos(const std::string& text); // 1..200, never 0
+int AnyLastPos(const std::string& text);  // 0..length, 0 when there is none
+char AnyFirstF(const std::string& text);  // the first scanned operator, '-' when none
 
 // The four pieces of a text around the operator at position k:
 // prefix + left + text[k] + right + suffix == text.

@@ -1,0 +1,90 @@
+#include "PlainRewriter.h"
+
+#include "Arithmetic.h"
+#include "Evaluator.h"
+
+namespace quorvel::plain {
+
+namespace {
+
+// Computes the operation at 1-based position k with `compute` and puts the
+// decimal text of its result in place of it.
+template <typename Compute> std::int32_t RewriteAt(std::string& text, int k, Compute compute) {
+    const Split split = SplitAtOperator(text, k);
+    const std::int32_t a = ParseOperand(split.left);
+    const std::int32_t b = ParseOperand(split.right);
+    const std::int32_t result = compute(a, b);
+    text = split.prefix + DecimalText(result) + split.suffix;
+    return result;
+}
+
+int Position(std::size_t index) {
+    return static_cast<int>(index) + 1;
+}
+
+/* Power stage: a ^ b at the first '^', again and again while one is left.
+   The exponent runs up to the next scanned operator, across any further '^',
+   so two powers in a row fail. */
+void PowerStage(std::string& text) {
+    for (std::size_t k = text.find('^'); k != std::string::npos; k = text.find('^')) {
+        RewriteAt(text, Position(k), Power);
+    }
+}
+
+/* Multiplicative stage: a * b or a / b at the first '*' or '/', from left to
+   right until none is left; a '-' written back stays in front of the next
+   operand, out of it. */
+void MultiplicativeStage(std::string& text) {
+    for (std::size_t k = text.find_first_of("*/"); k != std::string::npos;
+         k = text.find_first_of("*/")) {
+        const char op = text[k];
+        RewriteAt(text, Position(k),
+                  [op](std::int32_t a, std::int32_t b) { return Apply(op, a, b); });
+    }
+}
+
+/* Additive stage: a + b or a - b at the front of the text, from left to
+   right while AnyFirstPos sees an operator in bytes 1 to 199; a negative
+   sum leaves a '-' at position 1 and the next pass fails on it. */
+std::int32_t AdditiveStage(std::string& text) {
+    int k = AnyFirstPos(text);
+    if (k == NoOperator) {
+        return ParseOperand(text);
+    }
+    for (;;) {
+        const char op = AnyFirstF(text);
+        const std::int32_t result =
+            RewriteAt(text, k, [op](std::int32_t a, std::int32_t b) { return Apply(op, a, b); });
+        k = AnyFirstPos(text);
+        if (k == NoOperator) {
+            return result;
+        }
+    }
+}
+
+} // namespace
+
+std::int32_t SubCompute(const std::string& text) {
+    std::string work = text;
+    PowerStage(work);
+    MultiplicativeStage(work);
+    return AdditiveStage(work);
+}
+
+/* Groups: the last '(' opens a group without groups inside; it is replaced,
+   up to the first ')' behind it, by the decimal text of SubCompute of its
+   inside. Innermost first, the rightmost of two side by side first. */
+std::int32_t TotalCompute(const std::string& text) {
+    std::string work = text;
+    for (std::size_t a = work.rfind('('); a != std::string::npos; a = work.rfind('(')) {
+        const std::size_t c = work.find(')', a + 1);
+        // Without a ')' the group is empty and the rest stays behind it.
+        const std::string inner =
+            c == std::string::npos ? std::string() : work.substr(a + 1, c - a - 1);
+        const std::size_t afterStart = c == std::string::npos ? a + 1 : c + 1;
+        work = work.substr(0, a) + DecimalText(SubCompute(inner)) + work.substr(afterStart);
+    }
+    return SubCompute(work);
+}
+
+} // namespace quorvel::plain

@@ -1,0 +1,218 @@
+// The evaluator's table of cases, run against both the public evaluator and
+// the plain rewriter that defines it.
+#include "Evaluator.h"
+#include "PlainRewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using Evaluate = std::function<std::int32_t(const std::string&)>;
+
+struct Implementation {
+    const char* name;
+    Evaluate total;
+    Evaluate sub;
+};
+
+const std::vector<Implementation>& Implementations() {
+    static const std::vector<Implementation> all = {
+        {"public", TotalCompute, SubCompute},
+        {"plain", plain::TotalCompute, plain::SubCompute},
+    };
+    return all;
+}
+
+struct Case {
+    std::string text;
+    std::optional<std::int32_t> value; // nullopt: the evaluation fails
+};
+
+constexpr std::nullopt_t Fails = std::nullopt;
+
+std::string Repeat(const std::string& piece, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+void ExpectAll(const Evaluate& evaluate, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.text.substr(0, 60) + "' (" + std::to_string(c.text.size()) +
+                     " bytes)");
+        if (c.value) {
+            std::optional<std::int32_t> got;
+            EXPECT_NO_THROW(got = evaluate(c.text));
+            EXPECT_EQ(got, c.value);
+        } else {
+            EXPECT_THROW(evaluate(c.text), EvalError);
+        }
+    }
+}
+
+const std::vector<Case> OrderCases = {
+    {"2+3*4", 14},  {"2*3+4", 10},    {"8/2/2", 2},      {"8/2*2", 8}, {"10-2-3", 5},
+    {"10-2+3", 11}, {"1*2*3*4", 24},  {"(1+2+3)*4", 24}, {"8/3", 2},   {"8/3*3", 6},
+    {"8*3/3", 8},   {"8/(3-8/3)", 8}, {"5*(5-1/5)", 25}, {"0/5", 0},   {"10-2*5", 0},
+};
+
+const std::vector<Case> GroupCases = {
+    {"((3))", 3},
+    {"(2+(2*(2+1)))", 8},
+    {"(3)(4)", 34},
+    {"2(3)", 23},
+    {"()", Fails},
+    {"(3+4", Fails},
+    {"((3+4)", Fails},
+    {"3+4)", Fails},
+    {"(3+4))", Fails},
+    // Joined digits: (1)(2)+3 is 12+3, and a group joins a hex mark behind it.
+    {"(1)(2)+3", 15},
+    {"$(10)", 16},
+    {"(0)x(10)", 16},
+};
+
+const std::vector<Case> FailureCases = {
+    {"5/0", Fails},
+    {"5/(3-3)", Fails},
+    {"3-10", Fails},
+    {"1-2+25", Fails},
+    {"2*(1-3)", Fails},
+    {"2-3*4", Fails},
+    {"", Fails},
+    {"3+", Fails},
+    {"+3", Fails},
+    {"-3", Fails},
+    {"3*-2", Fails},
+    {"3++4", Fails},
+    {"2147483648", Fails},
+    {"3 +4", Fails},
+    {"$80000000/-1", Fails},
+    // A product that wraps below zero fails even when later steps would lift it.
+    {"$80000000*1+5", Fails},
+    // -4 is written back; the second product takes only the 4 and keeps the '-'.
+    {"4*$FFFFFFFF*$FFFFFFFF", Fails},
+};
+
+const std::vector<Case> PowerCases = {
+    {"2^3", 8},
+    {"3*2^2", 12},
+    {"2^3*2^2", 32},
+    {"2^3^2", Fails},
+    {"2^(1+2)", 8},
+    {"(1+1)^3", 8},
+    {"0^0", 1},
+    {"2^30", 1073741824},
+    {"2^31", Fails},
+    {"13^13", Fails},
+    {"2^-1", Fails},
+    {"^2", Fails},
+    {"2^", Fails},
+    {"1^$FFFFFFFF", 1},
+    {"0^$FFFFFFFF", Fails},
+    {"$FFFFFFFE^31", Fails},
+    {"2^3+1^2", 9},
+    // A negative power is written back and fails; 1 and (-1)^even come back positive.
+    {"$FFFFFFFF^3", Fails},
+    {"$FFFFFFFF^2", 1},
+    {"$FFFFFFFF^$FFFFFFFF*0", Fails},
+};
+
+const std::vector<Case> OperandCases = {
+    {"007+17", 24},
+    {"024", 24},
+    {"08*3", 24},
+    {"2147483647+0", 2147483647},
+    {"65536*65536", 0},
+    {"65537*65537", 131073},
+    {"50000*50000", Fails},
+    {"2147483647+1", Fails},
+    {" 3+4", 7},
+    {"3+ 4", 7},
+    {"$A+14", 24},
+    {"x10+0X8", 24},
+    {"$FFFFFFFF*$FFFFFFFF", 1},
+    // A negative hex operand may be used as long as no negative is written back.
+    {"$FFFFFFFF+25", 24},
+    {"3*$FFFFFFFF", Fails},
+};
+
+const std::vector<Case> LongCases = {
+    {Repeat("1+", 999) + "1", 1000},
+    {std::string(197, '0') + "1+1", 2},
+    {std::string(198, '0') + "1+1", Fails},
+    // The right operand of '*' holds the '+' beyond the scan limit.
+    {"2*" + std::string(198, '0') + "3+1", Fails},
+    {"2*" + std::string(197, '0') + "3+1", 7},
+};
+
+TEST(TotalCompute, OrderOfOperations) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, OrderCases);
+    }
+}
+
+TEST(TotalCompute, Groups) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, GroupCases);
+    }
+}
+
+TEST(TotalCompute, Failures) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, FailureCases);
+    }
+}
+
+TEST(TotalCompute, Powers) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, PowerCases);
+    }
+}
+
+TEST(TotalCompute, Operands) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, OperandCases);
+    }
+}
+
+TEST(TotalCompute, LongTexts) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, LongCases);
+    }
+}
+
+// SubCompute knows no parentheses: they are ordinary bytes of an operand.
+TEST(SubCompute, TreatsParenthesesAsOperandBytes) {
+    const std::vector<Case> cases = {
+        {"2+3*4", 14}, {"(1)", Fails}, {"1+(2)", Fails}, {"", Fails}, {"2^10", 1024},
+    };
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.sub, cases);
+    }
+}
+
+TEST(TotalCompute, LeavesItsArgumentAlone) {
+    const std::string text = "(1+2)*8";
+    EXPECT_EQ(TotalCompute(text), 24);
+    EXPECT_EQ(text, "(1+2)*8");
+}
+
+} // namespace
+} // namespace quorvel
