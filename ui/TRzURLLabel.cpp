@@ -1,0 +1,87 @@
+#include "TRzURLLabel.h"
+
+#include <QDesktopServices>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <utility>
+
+namespace {
+
+TRzURLLabel::Opener& currentOpener() {
+    static TRzURLLabel::Opener opener;
+    return opener;
+}
+
+bool openWithDesktop(const QUrl& url) {
+    const TRzURLLabel::Opener& opener = currentOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+const QColor TRzURLLabel::UnvisitedColor(60, 60, 120);
+const QColor TRzURLLabel::VisitedColor(130, 95, 70);
+
+TRzURLLabel::TRzURLLabel(QWidget* parent) : QLabel(parent) {
+    QFont linkFont(QStringLiteral("Verdana"));
+    linkFont.setPixelSize(11);
+    linkFont.setUnderline(true);
+    setFont(linkFont);
+    // The address is shown as it stands, never read as markup or as a link of
+    // QLabel's own (which would open it a second time).
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setOpenExternalLinks(false);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false); // the window's background shows through
+    applyColor();
+}
+
+void TRzURLLabel::setVisited(bool visited) {
+    m_visited = visited;
+    applyColor();
+}
+
+QString TRzURLLabel::target() const {
+    return m_url.trimmed().isEmpty() ? text() : m_url;
+}
+
+void TRzURLLabel::setOpener(Opener opener) {
+    currentOpener() = std::move(opener);
+}
+
+void TRzURLLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TRzURLLabel::mouseReleaseEvent(QMouseEvent* event) {
+    // Letting go outside the label cancels the click, as with a button.
+    const bool clicked = event->button() == Qt::LeftButton && m_pressed &&
+                         rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = false;
+    }
+    QLabel::mouseReleaseEvent(event);
+    if (clicked) {
+        openTarget();
+    }
+}
+
+void TRzURLLabel::openTarget() {
+    // A failure is left to the desktop to report; the link just stays as it is.
+    if (openWithDesktop(QUrl(target()))) {
+        setVisited(true);
+    }
+}
+
+void TRzURLLabel::applyColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, m_visited ? VisitedColor : UnvisitedColor);
+    setPalette(pal);
+}

@@ -1,0 +1,66 @@
+#include "U_help.h"
+
+#include "ui_U_help.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Title bar with the system menu and the close box; no minimise or maximise.
+constexpr Qt::WindowFlags HelpWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TFrm_Help::TFrm_Help(QWidget* parent)
+    : QWidget(parent, HelpWindowFlags), ui(std::make_unique<Ui::TFrm_Help>()) {
+    ui->setupUi(this);
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPixelSize(12);
+    setFont(windowFont);
+    // Closing the main window ends the program even while the rules are open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    ui->Memo1->setFocus();
+    FormCreate(this);
+}
+
+TFrm_Help::~TFrm_Help() = default;
+
+void TFrm_Help::ShowAndBringToFront() {
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TFrm_Help::FormCreate(QObject* /*Sender*/) {}
+
+void TFrm_Help::Button1Click(QObject* /*Sender*/) {
+    close();
+}
+
+void TFrm_Help::setVisible(bool visible) {
+    // Centre before the first showing, whichever way the window is shown;
+    // afterwards Qt keeps the place where it was hidden.
+    if (visible && !m_placed) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen()->availableGeometry()));
+        m_placed = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+void TFrm_Help::keyPressEvent(QKeyEvent* event) {
+    // While the close button has the focus its access key works without Alt.
+    const bool plainKey = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (focusWidget() == ui->Button1 && event->key() == Qt::Key_C && plainKey) {
+        ui->Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

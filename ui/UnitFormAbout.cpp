@@ -1,0 +1,84 @@
+#include "UnitFormAbout.h"
+
+#include "ui_UnitFormAbout.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Title bar with the system menu and the close box; no minimise or maximise.
+constexpr Qt::WindowFlags AboutWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint;
+
+// "主页:" and "邮箱:" both end at this x, the left edge of the links.
+constexpr int CaptionRightEdge = 120;
+
+QFont arialPixels(int pixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormAbout>()) {
+    ui->setupUi(this);
+    setWindowFlags(AboutWindowFlags);
+    applyFonts();
+    fitLabelsToText();
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    // The close button is the only control in tab order, so Enter and Space
+    // close the window as soon as it opens.
+    ui->Button1->setFocus();
+    centreOnScreen();
+}
+
+TFormAbout::~TFormAbout() = default;
+
+void TFormAbout::Button1Click(QObject* /*Sender*/) {
+    close();
+}
+
+void TFormAbout::keyPressEvent(QKeyEvent* event) {
+    // Escape must not close this window (QDialog would reject on it); only the
+    // button, Enter or Space on it, and the title bar do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormAbout::applyFonts() {
+    setFont(arialPixels(12));
+
+    QFont titleFont = arialPixels(13);
+    titleFont.setBold(true);
+    ui->Label1->setFont(titleFont);
+    QPalette titlePalette = ui->Label1->palette();
+    titlePalette.setColor(QPalette::WindowText, titlePalette.color(QPalette::ButtonText));
+    ui->Label1->setPalette(titlePalette);
+}
+
+void TFormAbout::fitLabelsToText() {
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
+    ui->RzURLLabel4->adjustSize();
+    ui->RzURLLabel1->adjustSize();
+    // Right-aligned and sized to its text: it grows to the left.
+    ui->Label5->adjustSize();
+    ui->Label5->move(CaptionRightEdge - ui->Label5->width(), ui->Label5->y());
+}
+
+void TFormAbout::centreOnScreen() {
+    // Centred on the screen rather than over the owner, which is where QDialog
+    // would put it; setting the geometry here also keeps QDialog from moving it.
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
