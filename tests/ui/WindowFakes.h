@@ -1,0 +1,93 @@
+// Stand-ins for the main window's timer, random source and message boxes,
+// so that every outcome can be driven and observed without a person.
+#pragma once
+
+#include "Deal.h"
+#include "MessageBoxes.h"
+#include "PhaseTimer.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// A one-second timer on a clock that only moves when the test says so.
+class FakeTimer : public PhaseTimer {
+public:
+    FakeTimer() : PhaseTimer(1000) {}
+
+    void SetEnabled(bool on) override {
+        if (on == on_)
+            return;
+        on_ = on;
+        if (on)
+            next_ = now_ + Interval();
+    }
+    bool Enabled() const override { return on_; }
+    int RemainingMs() const override { return on_ ? next_ - now_ : -1; }
+
+    // Lets ms milliseconds pass, ticking at every full period.
+    void Advance(int ms) {
+        const int end = now_ + ms;
+        while (on_ && next_ <= end) {
+            now_ = next_;
+            next_ += Interval();
+            emit Tick();
+        }
+        now_ = end;
+    }
+
+private:
+    bool on_ = false;
+    int now_ = 0;
+    int next_ = 0;
+};
+
+// Draws the values it is given (value - 1 per draw), in order.
+class ScriptedRandom : public quorvel::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<int> values = {}) { Queue(values); }
+    void Queue(const std::vector<int>& values) {
+        for (int v : values)
+            draws_.push_back(v - 1);
+    }
+    void Reseed() override { ++reseeds; }
+    int Draw(int n) override {
+        if (draws_.empty())
+            return (next_++) % n; // any value will do once the script has run out
+        const int value = draws_.front();
+        draws_.pop_front();
+        return value;
+    }
+    int reseeds = 0;
+
+private:
+    std::deque<int> draws_;
+    int next_ = 0;
+};
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    quorvel::MessageIcon icon;
+    MessageButtons buttons;
+};
+
+// Records each box instead of showing it and answers it at once; a test may
+// also act while a box is "open".
+class MessageRecorder : public MessageService {
+public:
+    MessageRecorder() { MessageService::SetInstance(this); }
+    ~MessageRecorder() override { MessageService::SetInstance(nullptr); }
+
+    MessageResult Show(QWidget*, const QString& text, const QString& caption,
+                       quorvel::MessageIcon icon, MessageButtons buttons) override {
+        shown.push_back({text, caption, icon, buttons});
+        if (whileOpen)
+            whileOpen(shown.back());
+        return answer;
+    }
+
+    std::vector<ShownMessage> shown;
+    MessageResult answer = MessageResult::Ok;
+    std::function<void(const ShownMessage&)> whileOpen;
+};

@@ -1,0 +1,526 @@
+// The main window on the offscreen platform: deals, the answer check's
+// verdicts, the seconds count, the character filter, Enter, the menu and the
+// close confirmation.
+#include "CardPictures.h"
+#include "U_Quorvel.h"
+#include "WindowFakes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QtTest>
+
+using quorvel::MessageIcon;
+
+namespace {
+
+const QString kNotDealt = QStringLiteral("您输入的数至少有一个不是系统所发4张扑克中的一个");
+const QString kInputError = QStringLiteral("您的输入有误");
+const QString kWarning = QStringLiteral("请输入合法字符!");
+
+struct Game {
+    explicit Game(std::vector<int> draws = {}) {
+        auto fakeTimer = std::make_unique<FakeTimer>();
+        auto fakeRandom = std::make_unique<ScriptedRandom>(draws);
+        timer = fakeTimer.get();
+        random = fakeRandom.get();
+        window = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
+    }
+    void Deal(const std::vector<int>& values) {
+        random->Queue(values);
+        window->N_Start->trigger();
+    }
+    void Calculate(const QString& expression) {
+        window->E_Point->setText(expression);
+        window->Btn_Calc->click();
+    }
+    QImage Picture(QLabel* box) const { return box->pixmap().toImage(); }
+
+    MessageRecorder boxes;
+    FakeTimer* timer = nullptr;
+    ScriptedRandom* random = nullptr;
+    std::unique_ptr<TFrm_Point> window;
+};
+
+quorvel::CardValues Values(std::initializer_list<int> v) {
+    return quorvel::CardValues(v.begin(), v.end());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(quorvel::CardValues)
+Q_DECLARE_METATYPE(quorvel::MessageIcon)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithCardBacksAndNoGame();
+    void dealShowsEachValueInItsPlace();
+    void verdicts_data();
+    void verdicts();
+    void timerIsOffWhileAVerdictIsOpen();
+    void emptyExpressionLeavesTheTimerRunning();
+    void checkBeforeTheFirstDealStartsTheCount();
+    void startButtonSetsCaptionsAndClearsTheBox();
+    void menuDealLeavesCaptionsAndText();
+    void redealKeepsThePhaseOfTheRunningSecond();
+    void rightAnswerShowsNewCardsAndRestartsTheCount();
+    void wrongAnswerDoesNotCountTheTimeItsMessageIsOpen();
+    void menuItemClickRunsOnlyWhileEnabled();
+    void filterIsOffBeforeTheFirstDeal();
+    void filterRefusesEachInvalidCharacterWithOneWarning();
+    void filterRefusesCtrlVButContextMenuPastes();
+    void enterRunsCalculateAndEmptyBoxDoesNothing();
+    void shortcutsWorkFromTheExpressionBox();
+    void aboutHasAltA();
+    void closeAsksAndCancelKeepsTheGame();
+    void closeWithOkCloses();
+    void exceptionInAHandlerIsReportedAndTheGameGoesOn();
+    void exceptionInTheDealAfterARightAnswerIsAnInputError();
+    void layoutMatchesTheDesign();
+};
+
+void MainWindowTest::startsWithCardBacksAndNoGame() {
+    Game g;
+    const QImage back = LoadCardPicture(100).toImage();
+    for (QLabel* box : {g.window->Image1, g.window->Image2, g.window->Image3, g.window->Image4})
+        QCOMPARE(g.Picture(box), back);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("0"));
+    QVERIFY(!g.window->Btn_Calc->isEnabled());
+    QVERIFY(g.window->DealtCards().empty());
+    QVERIFY(!g.timer->Enabled());
+    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("开始游戏"));
+    QCOMPARE(g.window->N_Start->text(), QStringLiteral("开始游戏(F2)"));
+    QCOMPARE(g.window->N_GameRu->text(), QStringLiteral("游戏规则(F1)"));
+    QCOMPARE(g.window->windowTitle(), QStringLiteral("Tavolux"));
+}
+
+void MainWindowTest::dealShowsEachValueInItsPlace() {
+    Game g;
+    g.Deal({1, 13, 7, 7});
+    QCOMPARE(g.window->DealtCards(), Values({1, 13, 7, 7}));
+    QCOMPARE(g.random->reseeds, 1);
+    // Cards[0] is the rightmost box, Cards[3] the leftmost.
+    QCOMPARE(g.Picture(g.window->Image1), LoadCardPicture(101).toImage());
+    QCOMPARE(g.Picture(g.window->Image2), LoadCardPicture(113).toImage());
+    QCOMPARE(g.Picture(g.window->Image3), LoadCardPicture(107).toImage());
+    QCOMPARE(g.Picture(g.window->Image4), g.Picture(g.window->Image3));
+    QVERIFY(g.window->Image1->x() > g.window->Image4->x());
+    QVERIFY(g.window->Btn_Calc->isEnabled());
+    QVERIFY(g.timer->Enabled());
+    g.Deal({2, 2, 2, 2});
+    QCOMPARE(g.random->reseeds, 2);
+}
+
+void MainWindowTest::verdicts_data() {
+    QTest::addColumn<quorvel::CardValues>("cards");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<quorvel::MessageIcon>("icon");
+    QTest::addColumn<quorvel::CardValues>("cardsAfter"); // empty: a new deal
+
+    const auto error = QStringLiteral("错误");
+    const auto right = QStringLiteral("成功!");
+    const auto correct = QStringLiteral("正确");
+    const auto c1234 = Values({1, 2, 3, 4});
+    const quorvel::CardValues dealtAgain;
+
+    QTest::newRow("right") << c1234 << "1*2*3*4" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("wrong value") << c1234 << "1+2+3+4" << QStringLiteral("您输入的表达式的计算结果为10!") << error << MessageIcon::Error << c1234;
+    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << kNotDealt << error << MessageIcon::Error << c1234;
+    QTest::newRow("one number") << c1234 << "24" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("three numbers") << c1234 << "1+2+3+" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("membership") << Values({4, 6, 1, 2}) << "4*6*1*1" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << kNotDealt << error << MessageIcon::Error << Values({1, 5, 5, 1});
+    QTest::newRow("conversion fails before the rewrite") << Values({12, 5, 5, 1}) << "5*5-1" << kInputError << error << MessageIcon::Warning << Values({12, 5, 5, 1});
+    QTest::newRow("only four compared") << c1234 << "1+2+3+4+14" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("parentheses") << c1234 << "(1+2)*(3+4)" << QStringLiteral("您输入的表达式的计算结果为21!") << error << MessageIcon::Error << c1234;
+    QTest::newRow("integer division") << Values({3, 3, 8, 8}) << "8/(3-8/3)" << QStringLiteral("您输入的表达式的计算结果为8!") << error << MessageIcon::Error << Values({3, 3, 8, 8});
+    QTest::newRow("leading operator") << c1234 << "-1+2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("two operators") << c1234 << "1++2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("trailing operator") << c1234 << "1+2+3+4+" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << kInputError << error << MessageIcon::Warning << Values({4, 2, 2, 3});
+    QTest::newRow("leading zeros") << Values({10, 10, 2, 2}) << "010+10+2+2" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << kInputError << error << MessageIcon::Warning << Values({1, 1, 1, 1});
+}
+
+void MainWindowTest::verdicts() {
+    QFETCH(quorvel::CardValues, cards);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(quorvel::MessageIcon, icon);
+    QFETCH(quorvel::CardValues, cardsAfter);
+
+    Game g;
+    g.Deal(std::vector<int>(cards.begin(), cards.end()));
+    g.timer->Advance(5000);
+    g.random->Queue({9, 9, 9, 9});
+    g.Calculate(expression);
+
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    const ShownMessage& box = g.boxes.shown.front();
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.caption, caption);
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QVERIFY(g.timer->Enabled());
+    if (cardsAfter.empty()) {
+        QCOMPARE(g.window->DealtCards(), Values({9, 9, 9, 9}));
+        QCOMPARE(g.window->E_Point->text(), QString());
+        QCOMPARE(g.window->SecondsUsed(), 0);
+    } else {
+        QCOMPARE(g.window->DealtCards(), cardsAfter);
+        QCOMPARE(g.window->E_Point->text(), expression);
+        QCOMPARE(g.window->SecondsUsed(), 5);
+    }
+}
+
+void MainWindowTest::timerIsOffWhileAVerdictIsOpen() {
+    for (const char* expression : {"1*2*3*4", "1+2+3+4", "1+2+3+5", "24"}) {
+        Game g;
+        g.Deal({1, 2, 3, 4});
+        bool timerOn = true;
+        g.boxes.whileOpen = [&](const ShownMessage&) { timerOn = g.timer->Enabled(); };
+        g.Calculate(QString::fromLatin1(expression));
+        QVERIFY2(!timerOn, expression);
+    }
+}
+
+void MainWindowTest::emptyExpressionLeavesTheTimerRunning() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.timer->Advance(300);
+    int ticksWhileOpen = 0;
+    g.boxes.whileOpen = [&](const ShownMessage&) {
+        g.timer->Advance(2000);
+        ticksWhileOpen = g.window->SecondsUsed();
+    };
+    g.Calculate(QString());
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("请输入数学表达式!"));
+    QCOMPARE(g.boxes.shown[0].caption, QStringLiteral("提示"));
+    QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(ticksWhileOpen, 2);
+    QVERIFY(g.timer->Enabled());
+    QCOMPARE(g.timer->RemainingMs(), 700); // the phase was kept
+}
+
+void MainWindowTest::checkBeforeTheFirstDealStartsTheCount() {
+    Game g;
+    g.window->E_Point->setText(QStringLiteral("1+2+3+4"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_Return);
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, kInputError);
+    QVERIFY(g.timer->Enabled());
+    g.timer->Advance(3400);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("3"));
+    // The first deal sets the count back without restarting the second.
+    g.Deal({1, 2, 3, 4});
+    QCOMPARE(g.window->SecondsUsed(), 0);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("3"));
+    g.timer->Advance(600);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+}
+
+void MainWindowTest::startButtonSetsCaptionsAndClearsTheBox() {
+    Game g({5, 6, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2});
+    g.window->E_Point->setText(QStringLiteral("typed"));
+    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
+    QCOMPARE(g.window->N_Start->text(), QStringLiteral("重新游戏"));
+    QCOMPARE(g.window->E_Point->text(), QString());
+    // Later deals by the menu item keep the new captions; F2 still deals.
+    g.window->N_Start->trigger();
+    QCOMPARE(g.window->DealtCards(), Values({1, 1, 1, 1}));
+    QCOMPARE(g.window->N_Start->text(), QStringLiteral("重新游戏"));
+    QCOMPARE(g.window->N_Start->shortcut(), QKeySequence(Qt::Key_F2));
+    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QCOMPARE(g.window->DealtCards(), Values({2, 2, 2, 2}));
+    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
+}
+
+void MainWindowTest::menuDealLeavesCaptionsAndText() {
+    Game g({5, 6, 7, 8});
+    g.window->E_Point->setText(QStringLiteral("abc"));
+    g.window->N_Start->trigger();
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("abc"));
+    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("开始游戏"));
+    QCOMPARE(g.window->N_Start->text(), QStringLiteral("开始游戏(F2)"));
+}
+
+void MainWindowTest::redealKeepsThePhaseOfTheRunningSecond() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.timer->Advance(57 * 1000 + 400);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    g.Deal({4, 3, 2, 1});
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    g.timer->Advance(599);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    g.timer->Advance(1);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+}
+
+void MainWindowTest::rightAnswerShowsNewCardsAndRestartsTheCount() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.timer->Advance(23 * 1000 + 500);
+    g.random->Queue({13, 12, 11, 10});
+    g.Calculate(QStringLiteral("1*2*3*4"));
+    QCOMPARE(g.Picture(g.window->Image1), LoadCardPicture(113).toImage());
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("23"));
+    g.timer->Advance(999); // the timer was off: a full second before the first tick
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("23"));
+    g.timer->Advance(1);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+}
+
+void MainWindowTest::wrongAnswerDoesNotCountTheTimeItsMessageIsOpen() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.timer->Advance(10 * 1000 + 700);
+    g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(5000); };
+    g.Calculate(QStringLiteral("1+2+3+4"));
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("10"));
+    g.timer->Advance(999); // the part second before the check is discarded
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("10"));
+    g.timer->Advance(1);
+    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("11"));
+}
+
+void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {
+    Game g({5, 6, 7, 8});
+    g.window->N_Start->setEnabled(false);
+    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QVERIFY(g.window->DealtCards().empty());
+    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
+    g.window->N_Start->setEnabled(true);
+    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+}
+
+void MainWindowTest::filterIsOffBeforeTheFirstDeal() {
+    Game g;
+    QTest::keyClicks(g.window->E_Point, QStringLiteral("a b.^="));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("a b.^="));
+    QVERIFY(g.boxes.shown.empty());
+}
+
+void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    QTest::keyClicks(g.window->E_Point, QStringLiteral("(1+2)*3-4/1"));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/1"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_Backspace);
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
+    QVERIFY(g.boxes.shown.empty());
+
+    QTest::keyClicks(g.window->E_Point, QStringLiteral(" .^=aZ"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_Escape);
+    QCOMPARE(g.boxes.shown.size(), size_t(7));
+    for (const ShownMessage& box : g.boxes.shown) {
+        QCOMPARE(box.text, kWarning);
+        QCOMPARE(box.caption, QStringLiteral("系统提示"));
+        QCOMPARE(box.icon, MessageIcon::Warning);
+    }
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
+    // Keys that type nothing never reach the filter.
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Delete})
+        QTest::keyClick(g.window->E_Point, key);
+    QCOMPARE(g.boxes.shown.size(), size_t(7));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4"));
+}
+
+void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
+    Game g;
+    QApplication::clipboard()->setText(QStringLiteral("7+7"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("7+7")); // the filter is off yet
+    g.window->E_Point->clear();
+
+    g.Deal({1, 2, 3, 4});
+    QTest::keyClick(g.window->E_Point, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.window->E_Point->text(), QString());
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, kWarning);
+
+    // The context menu's paste does not pass the filter.
+    QApplication::clipboard()->setText(QStringLiteral("x y"));
+    std::unique_ptr<QMenu> menu(g.window->E_Point->createStandardContextMenu());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().contains(QStringLiteral("粘贴")) || action->text().contains("Paste"))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("x y"));
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+}
+
+void MainWindowTest::enterRunsCalculateAndEmptyBoxDoesNothing() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    QTest::keyClick(g.window->E_Point, Qt::Key_Return);
+    QVERIFY(g.boxes.shown.empty());
+    QTest::keyClicks(g.window->E_Point, QStringLiteral("1+2+3+4"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_Enter, Qt::ShiftModifier);
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("您输入的表达式的计算结果为10!"));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+2+3+4"));
+}
+
+void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
+    Game g({5, 6, 7, 8, 9, 9, 9, 9});
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    g.window->E_Point->setFocus();
+    QTest::keyClicks(g.window->E_Point, QStringLiteral("1+"));
+    QTest::keyClick(g.window->E_Point, Qt::Key_F2);
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+"));
+    QVERIFY(g.boxes.shown.empty());
+
+    // While a real message box is open the window takes no input: F2 does nothing.
+    MessageService::SetInstance(nullptr);
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        sawBox = box != nullptr;
+        QTest::keyClick(g.window->E_Point, Qt::Key_F2);
+        if (box)
+            QTest::keyClick(box, Qt::Key_F2);
+        if (box)
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(g.window->E_Point, Qt::Key_A); // refused: the warning opens
+    QVERIFY(sawBox);
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+"));
+}
+
+void MainWindowTest::aboutHasAltA() {
+    Game g;
+    QCOMPARE(g.window->N_About->text(), QStringLiteral("关于(&A)"));
+    QCOMPARE(QKeySequence::mnemonic(g.window->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    QCOMPARE(g.window->Menu_Point->actions(),
+             (QList<QAction*>{g.window->N_GameRu, g.window->N_Start, g.window->N_About}));
+    for (QAction* item : g.window->Menu_Point->actions())
+        QVERIFY(!item->menu()); // the items act at once, no drop-down menus
+}
+
+void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.window->E_Point->setText(QStringLiteral("1+2"));
+    g.window->show();
+    g.boxes.answer = MessageResult::Cancel;
+    g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(3000); };
+    QVERIFY(!g.window->close());
+    QVERIFY(g.window->isVisible());
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("是否要退出游戏?"));
+    QCOMPARE(g.boxes.shown[0].caption, QStringLiteral("系统询问"));
+    QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Question);
+    QCOMPARE(g.boxes.shown[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(g.window->DealtCards(), Values({1, 2, 3, 4}));
+    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+2"));
+    QCOMPARE(g.window->SecondsUsed(), 3); // the count went on behind the question
+}
+
+void MainWindowTest::closeWithOkCloses() {
+    Game g;
+    g.window->show();
+    g.boxes.answer = MessageResult::Ok;
+    QVERIFY(g.window->close());
+    QVERIFY(!g.window->isVisible());
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+}
+
+namespace {
+class ThrowingRandom : public quorvel::RandomSource {
+public:
+    void Reseed() override {}
+    int Draw(int) override { throw std::runtime_error("random source broken"); }
+};
+} // namespace
+
+void MainWindowTest::exceptionInAHandlerIsReportedAndTheGameGoesOn() {
+    MessageRecorder boxes;
+    TFrm_Point window(std::make_unique<FakeTimer>(), std::make_unique<ThrowingRandom>());
+    window.N_Start->trigger();
+    QCOMPARE(boxes.shown.size(), size_t(1));
+    QVERIFY(boxes.shown[0].text.contains(QStringLiteral("random source broken")));
+    QCOMPARE(boxes.shown[0].icon, MessageIcon::Error);
+    // The deal had enabled the button before it failed; the window goes on.
+    QVERIFY(window.Btn_Calc->isEnabled());
+    window.Btn_Calc->click();
+    QCOMPARE(boxes.shown.size(), size_t(2));
+    QCOMPARE(boxes.shown[1].text, QStringLiteral("请输入数学表达式!"));
+}
+
+namespace {
+// Gives the values it holds, then fails.
+class RunningDryRandom : public quorvel::RandomSource {
+public:
+    explicit RunningDryRandom(std::deque<int> values) : values_(std::move(values)) {}
+    void Reseed() override {}
+    int Draw(int) override {
+        if (values_.empty())
+            throw std::runtime_error("no more values");
+        const int value = values_.front() - 1;
+        values_.pop_front();
+        return value;
+    }
+
+private:
+    std::deque<int> values_;
+};
+} // namespace
+
+void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
+    MessageRecorder boxes;
+    auto timer = std::make_unique<FakeTimer>();
+    FakeTimer* clock = timer.get();
+    TFrm_Point window(std::move(timer), std::make_unique<RunningDryRandom>(std::deque<int>{1, 2, 3, 4}));
+    window.N_Start->trigger();
+    window.E_Point->setText(QStringLiteral("1*2*3*4"));
+    window.Btn_Calc->click();
+    // The deal after the right answer fails: the check's guard reports it
+    // as an input error and switches the timer on.
+    QCOMPARE(boxes.shown.size(), size_t(2));
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("成功!"));
+    QCOMPARE(boxes.shown[1].text, kInputError);
+    QCOMPARE(boxes.shown[1].icon, MessageIcon::Warning);
+    QVERIFY(clock->Enabled());
+    QCOMPARE(window.E_Point->text(), QStringLiteral("1*2*3*4"));
+}
+
+void MainWindowTest::layoutMatchesTheDesign() {
+    Game g;
+    g.window->show();
+    QCOMPARE(g.window->centralWidget()->size(), QSize(647, 338));
+    QCOMPARE(g.window->minimumSize(), g.window->maximumSize()); // fixed size
+    QCOMPARE(g.window->Image4->geometry(), QRect(13, 6, 140, 190));
+    QCOMPARE(g.window->Image3->geometry(), QRect(173, 6, 140, 190));
+    QCOMPARE(g.window->Image2->geometry(), QRect(333, 6, 140, 190));
+    QCOMPARE(g.window->Image1->geometry(), QRect(493, 6, 140, 190));
+    QCOMPARE(g.window->E_Point->geometry(), QRect(165, 247, 308, 23));
+    QCOMPARE(g.window->Btn_Calc->geometry(), QRect(286, 280, 99, 25));
+    QCOMPARE(g.window->But_ReSet->geometry(), QRect(540, 312, 106, 25));
+    QCOMPARE(g.window->Label1->x() + g.window->Label1->width(), 113);
+    QCOMPARE(g.window->Lab_Time->x(), 114);
+    QCOMPARE(g.window->E_Point->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(g.window->E_Point->font().pixelSize(), 12);
+    QVERIFY(g.window->Lab_Time->font().bold());
+    QVERIFY(!(g.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(g.window->E_Point->nextInFocusChain(), static_cast<QWidget*>(g.window->Btn_Calc));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,12 @@
+#include "ErrorReport.h"
+
+#include "MessageBoxes.h"
+
+#include <QString>
+
+void ReportError(QWidget* parent, const char* what) {
+    QString text = QStringLiteral("程序出错");
+    if (what && *what)
+        text += QStringLiteral(": ") + QString::fromLocal8Bit(what);
+    ShowMessage(parent, text, QStringLiteral("Tavolux"), quorvel::MessageIcon::Error);
+}

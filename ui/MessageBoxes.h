@@ -1,0 +1,43 @@
+// Modal message boxes: a text, a caption, one icon, and OK or OK and Cancel.
+//
+// Every box of the program goes through MessageService::Instance(), which
+// tests replace to see what would be shown and to answer it.
+#pragma once
+
+#include "AnswerCheck.h"
+
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageResult { Ok, Cancel };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+
+    // Shows the box modally over all of the program's windows and returns
+    // the button that closed it; a box dismissed otherwise counts as Cancel.
+    virtual MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
+                               quorvel::MessageIcon icon, MessageButtons buttons) = 0;
+
+    static MessageService& Instance();
+    // Replaces the service (nullptr restores the real boxes); the caller
+    // keeps ownership.
+    static void SetInstance(MessageService* service);
+};
+
+// The real boxes, with buttons that read 确定 and 取消.
+class QtMessageService final : public MessageService {
+public:
+    MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
+                       quorvel::MessageIcon icon, MessageButtons buttons) override;
+};
+
+MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& caption,
+                          quorvel::MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+// A message of the game's answer check, with its text, caption and icon.
+MessageResult ShowMessage(QWidget* parent, const quorvel::Message& message);

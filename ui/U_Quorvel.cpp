@@ -1,0 +1,300 @@
+#include "U_Quorvel.h"
+
+#include "AnswerCheck.h"
+#include "CardPictures.h"
+#include "ClickAction.h"
+#include "ErrorReport.h"
+#include "MessageBoxes.h"
+#include "PhaseTimer.h"
+#include "U_help.h"
+#include "UnitFormAbout.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QSessionManager>
+#include <QStringEncoder>
+
+#include <array>
+
+using quorvel::MessageIcon;
+using quorvel::Outcome;
+
+namespace {
+
+constexpr int SecondMs = 1000;
+constexpr int CardBack = 100;
+constexpr int FirstFace = 100; // picture 100 + value shows the card of that value
+constexpr quint16 VkReturn = 13;
+
+// The characters the expression box takes once a game has been dealt:
+// Backspace, Enter, the parentheses, the four operators and the digits.
+bool IsValidKey(char key) {
+    static constexpr std::array<char, 8> others = {'\b', '\r', '(', ')', '*', '+', '-', '/'};
+    if (key >= '0' && key <= '9')
+        return true;
+    for (const char c : others)
+        if (key == c)
+            return true;
+    return false;
+}
+
+QByteArray ToGbk(const QString& text) {
+    QStringEncoder gbk("GBK");
+    return gbk(text);
+}
+
+// The key code that the key-down handler sees; only Enter matters to it.
+quint16 VirtualKey(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return VkReturn;
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<quint16>(key);
+    return 0;
+}
+
+// The character that a key press types, as one byte of the expression's code
+// page. Keys that type nothing (arrows, Delete, function keys) and Alt
+// combinations give none; Ctrl with a letter types its control character,
+// so that Ctrl+V arrives as 0x16 like on other desktops.
+bool TypedCharacter(const QKeyEvent* event, char& key) {
+    const int code = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::AltModifier)
+        return false;
+    if (modifiers & Qt::ControlModifier) {
+        if (code >= Qt::Key_A && code <= Qt::Key_Z) {
+            key = static_cast<char>(code - Qt::Key_A + 1);
+            return true;
+        }
+        if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+            key = '\n';
+            return true;
+        }
+    }
+    if (code == Qt::Key_Delete || event->text().isEmpty())
+        return false;
+    const QByteArray bytes = ToGbk(event->text().left(1));
+    if (bytes.isEmpty())
+        return false;
+    key = bytes.front();
+    return true;
+}
+
+// Labels size themselves to their text; a right-aligned one keeps its right edge.
+void AutoSize(QLabel* label) {
+    const int right = label->x() + label->width();
+    label->adjustSize();
+    if (label->alignment() & Qt::AlignRight)
+        label->move(right - label->width(), label->y());
+}
+
+} // namespace
+
+TFrm_Point::TFrm_Point(std::unique_ptr<PhaseTimer> timer,
+                       std::unique_ptr<quorvel::RandomSource> random, QWidget* parent)
+    : QMainWindow(parent), Random(std::move(random)) {
+    setupUi(this);
+    Tim_Point = timer ? timer.release() : new PhaseTimer(SecondMs);
+    Tim_Point->setParent(this);
+    if (!Random)
+        Random = std::make_unique<quorvel::ClockRandomSource>();
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ApplyFonts();
+    E_Point->installEventFilter(this);
+    ConnectHandlers();
+    Guarded(this, [this] { FormCreate(this); });
+}
+
+TFrm_Point::~TFrm_Point() = default;
+
+void TFrm_Point::ApplyFonts() {
+    // The window font; the menu bar and the message boxes keep the system's.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    centralwidget->setFont(arial);
+    QFont count(QStringLiteral("MS Sans Serif"));
+    count.setPixelSize(13);
+    count.setBold(true);
+    Lab_Time->setFont(count);
+    for (QLabel* label : {Label1, Label2, Lab_Time})
+        AutoSize(label);
+}
+
+void TFrm_Point::ConnectHandlers() {
+    connect(N_Start, &QAction::triggered, this, [this] { Guarded(this, [this] { N_StartClick(N_Start); }); });
+    connect(N_GameRu, &QAction::triggered, this, [this] { Guarded(this, [this] { N_GameRuClick(N_GameRu); }); });
+    connect(N_About, &QAction::triggered, this, [this] { Guarded(this, [this] { N_AboutClick(N_About); }); });
+    connect(But_ReSet, &QPushButton::clicked, this, [this] { Guarded(this, [this] { But_ReSetClick(But_ReSet); }); });
+    connect(Btn_Calc, &QPushButton::clicked, this, [this] { Guarded(this, [this] { Btn_CalcClick(Btn_Calc); }); });
+    connect(Tim_Point, &PhaseTimer::Tick, this, [this] { Guarded(this, [this] { Tim_PointTimer(Tim_Point); }); });
+    // Logging off asks the same question as closing the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!session.allowsInteraction())
+            return;
+        bool CanClose = true;
+        Guarded(this, [&] { FormCloseQuery(this, CanClose); });
+        session.release();
+        if (!CanClose)
+            session.cancel();
+    });
+}
+
+void TFrm_Point::ClickN_Start() {
+    // A menu item's click action runs its handler only while the item is enabled.
+    if (N_Start->isEnabled())
+        N_StartClick(N_Start);
+}
+
+void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
+    box->setPixmap(LoadCardPicture(pictureNumber));
+}
+
+std::string TFrm_Point::ExpressionBytes() const {
+    return ToGbk(E_Point->text()).toStdString();
+}
+
+bool TFrm_Point::isInputValid() {
+    return quorvel::isInputValid(ExpressionBytes(), Cards);
+}
+
+void TFrm_Point::FormCreate(QObject*) {
+    LoadPicture(Image1, CardBack);
+    LoadPicture(Image2, CardBack);
+    LoadPicture(Image3, CardBack);
+    LoadPicture(Image4, CardBack);
+}
+
+void TFrm_Point::N_StartClick(QObject*) {
+    UsedTime = 0; // the label keeps the old count until the next tick
+    Btn_Calc->setEnabled(true); // from now on the character filter is active
+    Tim_Point->SetEnabled(true); // keeps the phase when a game is running already
+    quorvel::DrawCards(Cards, *Random);
+    LoadPicture(Image1, FirstFace + Cards[0]);
+    LoadPicture(Image2, FirstFace + Cards[1]);
+    LoadPicture(Image3, FirstFace + Cards[2]);
+    LoadPicture(Image4, FirstFace + Cards[3]);
+}
+
+void TFrm_Point::N_GameRuClick(QObject*) {
+    if (Frm_Help)
+        Frm_Help->ShowAndBringToFront();
+}
+
+void TFrm_Point::FormCloseQuery(QObject*, bool& CanClose) {
+    const MessageResult answer =
+        ShowMessage(this, QStringLiteral("是否要退出游戏?"), QStringLiteral("系统询问"),
+                    MessageIcon::Question, MessageButtons::OkCancel);
+    CanClose = answer == MessageResult::Ok;
+}
+
+void TFrm_Point::But_ReSetClick(QObject*) {
+    But_ReSet->setText(QStringLiteral("重新发牌"));
+    N_Start->setText(QStringLiteral("重新游戏"));
+    ClickN_Start();
+    E_Point->clear();
+}
+
+void TFrm_Point::Tim_PointTimer(QObject*) {
+    ++UsedTime;
+    Lab_Time->setText(QString::number(UsedTime));
+    AutoSize(Lab_Time);
+}
+
+void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
+    if (!FilterActive())
+        return; // before the first deal anything may be typed
+    if (IsValidKey(Key))
+        return;
+    ShowMessage(this, QStringLiteral("请输入合法字符!"), QStringLiteral("系统提示"),
+                MessageIcon::Warning);
+    Key = 0;
+}
+
+void TFrm_Point::Btn_CalcClick(QObject*) {
+    const std::string expression = ExpressionBytes();
+    if (expression.empty()) {
+        ShowMessage(this, quorvel::MessageFor({Outcome::Empty}));
+        return;
+    }
+    Tim_Point->SetEnabled(false); // the seconds do not count while the answer is judged
+    try {
+        const quorvel::Verdict verdict = quorvel::CheckAnswer(expression, Cards);
+        ShowMessage(this, quorvel::MessageFor(verdict));
+        if (verdict.outcome == Outcome::Success) {
+            ClickN_Start(); // the new deal switches the timer on again
+            E_Point->clear();
+        } else {
+            Tim_Point->SetEnabled(true);
+        }
+    } catch (...) {
+        ShowMessage(this, quorvel::MessageFor({Outcome::InputError}));
+        Tim_Point->SetEnabled(true);
+    }
+}
+
+void TFrm_Point::E_PointKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
+    if (E_Point->text().isEmpty())
+        return;
+    if (Key == VkReturn)
+        PerformClick(Btn_Calc); // also while the button is still disabled
+}
+
+void TFrm_Point::N_AboutClick(QObject*) {
+    auto FormAbout = std::make_unique<TFormAbout>(this);
+    FormAbout->exec();
+}
+
+void TFrm_Point::closeEvent(QCloseEvent* event) {
+    bool CanClose = true;
+    Guarded(this, [&] { FormCloseQuery(this, CanClose); });
+    if (CanClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TFrm_Point::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == E_Point && event->type() == QEvent::KeyPress)
+        return FilterKey(static_cast<QKeyEvent*>(event));
+    if (watched == E_Point && event->type() == QEvent::InputMethod)
+        return FilterInputMethod(static_cast<QInputMethodEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A key press reaches the key-down handler first, then its character passes
+// the filter; a discarded character never reaches the edit box.
+bool TFrm_Point::FilterKey(QKeyEvent* event) {
+    quint16 key = VirtualKey(event);
+    const Qt::KeyboardModifiers shift = event->modifiers();
+    Guarded(this, [&] { E_PointKeyDown(E_Point, key, shift); });
+    char character = 0;
+    if (!TypedCharacter(event, character))
+        return false;
+    Guarded(this, [&] { E_PointKeyPress(E_Point, character); });
+    return character == 0;
+}
+
+// Text from an input method is typed too: each of its characters passes the
+// filter, and refused ones are left out of what is committed.
+bool TFrm_Point::FilterInputMethod(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty())
+        return false;
+    QString accepted;
+    for (const QChar c : event->commitString()) {
+        const QByteArray bytes = ToGbk(QString(c));
+        char character = bytes.isEmpty() ? '?' : bytes.front();
+        Guarded(this, [&] { E_PointKeyPress(E_Point, character); });
+        if (character != 0)
+            accepted += c;
+    }
+    event->setCommitString(accepted);
+    return false;
+}

@@ -1,0 +1,70 @@
+// The main window: four card places, the expression box, the seconds count
+// and the menu bar with the rules, the deal and the About window.
+#pragma once
+
+#include "CardValues.h"
+#include "Deal.h"
+#include "PhaseTimer.h"
+#include "ui_U_Quorvel.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TFrm_Help;
+
+class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
+    Q_OBJECT
+
+public:
+    // The timer and the random source may be replaced (tests); by default
+    // the window makes a one-second PhaseTimer and a ClockRandomSource.
+    explicit TFrm_Point(std::unique_ptr<PhaseTimer> timer = nullptr,
+                        std::unique_ptr<quorvel::RandomSource> random = nullptr,
+                        QWidget* parent = nullptr);
+    ~TFrm_Point() override;
+
+    // The rules window that N_GameRuClick shows; it is created after this window.
+    void SetRulesWindow(TFrm_Help* rules) { Frm_Help = rules; }
+
+    PhaseTimer* Tim_Point = nullptr;
+
+    bool isInputValid();
+
+    void FormCreate(QObject* Sender);
+    void N_StartClick(QObject* Sender);
+    void N_GameRuClick(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    void But_ReSetClick(QObject* Sender);
+    void Tim_PointTimer(QObject* Sender);
+    void E_PointKeyPress(QObject* Sender, char& Key);
+    void Btn_CalcClick(QObject* Sender);
+    void E_PointKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
+    void N_AboutClick(QObject* Sender);
+
+    // Read-only views of the game state, for tests and screen readers.
+    const quorvel::CardValues& DealtCards() const { return Cards; }
+    std::int32_t SecondsUsed() const { return UsedTime; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyFonts();
+    void ConnectHandlers();
+    void LoadPicture(QLabel* box, int pictureNumber);
+    std::string ExpressionBytes() const;
+    void ClickN_Start();
+    bool FilterActive() const { return Btn_Calc->isEnabled(); }
+    bool FilterKey(QKeyEvent* event);
+    bool FilterInputMethod(QInputMethodEvent* event);
+
+    TFrm_Help* Frm_Help = nullptr;
+    std::unique_ptr<quorvel::RandomSource> Random;
+
+    quorvel::CardValues Cards;
+    std::int32_t UsedTime = 0;
+};
