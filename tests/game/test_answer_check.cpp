@@ -1,0 +1,113 @@
+// The number check and the verdicts, without a window.
+#include "AnswerCheck.h"
+#include "Evaluator.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvel;
+
+namespace {
+
+struct CheckCase {
+    CardValues cards;
+    const char* expression;
+    Outcome outcome;
+    std::int32_t value; // for Success and WrongValue
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
+    return out << '"' << c.expression << '"';
+}
+
+class Verdicts : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(Verdicts, JudgeGivesTheGamesVerdict) {
+    const CheckCase& c = GetParam();
+    CardValues cards = c.cards;
+    const Verdict verdict = Judge(c.expression, cards);
+    EXPECT_EQ(verdict.outcome, c.outcome);
+    if (c.outcome == Outcome::Success || c.outcome == Outcome::WrongValue) {
+        EXPECT_EQ(verdict.value, c.value);
+    }
+}
+
+const CardValues c1234 = {1, 2, 3, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Verdicts,
+    testing::Values(
+        CheckCase{c1234, "", Outcome::Empty, 0},
+        CheckCase{c1234, "1*2*3*4", Outcome::Success, 24},
+        CheckCase{c1234, "1+2+3+4", Outcome::WrongValue, 10},
+        CheckCase{c1234, "24", Outcome::InputError, 0},       // one number, not four
+        CheckCase{c1234, "1+2+3", Outcome::InputError, 0},
+        CheckCase{c1234, "1+2+3+", Outcome::InputError, 0},
+        CheckCase{c1234, "1+2+3+5", Outcome::NotDealt, 0},
+        CheckCase{{4, 6, 1, 2}, "4*6*1*1", Outcome::Success, 24}, // membership, not a count
+        CheckCase{{11, 5, 5, 1}, "5*5-1*1", Outcome::Success, 24},
+        CheckCase{{11, 5, 5, 1}, "5*5-11*1", Outcome::NotDealt, 0},
+        CheckCase{{13, 5, 5, 1}, "0+24+1+1", Outcome::NotDealt, 0},
+        CheckCase{c1234, "1+2+3+4+14", Outcome::Success, 24}, // only four numbers compared
+        CheckCase{c1234, "(1+2)*(3+4)", Outcome::WrongValue, 21},
+        CheckCase{{3, 3, 8, 8}, "8/(3-8/3)", Outcome::WrongValue, 8},
+        CheckCase{{3, 3, 8, 8}, "(3+8)/3*8", Outcome::Success, 24},
+        CheckCase{c1234, "-1+2+3+4", Outcome::InputError, 0},
+        CheckCase{c1234, "1++2+3+4", Outcome::InputError, 0},
+        CheckCase{c1234, "1+2+3+4+", Outcome::InputError, 0},
+        CheckCase{{4, 2, 2, 3}, "4/(2-2)*3", Outcome::InputError, 0},
+        CheckCase{{10, 10, 2, 2}, "010+10+2+2", Outcome::Success, 24},
+        CheckCase{{1, 1, 2, 2}, "(1)(2)-1+2", Outcome::WrongValue, 13}, // parentheses join digits
+        CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},  // a negative step fails
+        CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));    // no cards dealt
+
+TEST(NumberCheck, RewritesFaceCardsOnlyAfterTheConversions) {
+    CardValues cards = {11, 12, 13, 5};
+    EXPECT_THROW(isInputValid("1+1", cards), EvalError);
+    EXPECT_EQ(cards, (CardValues{11, 12, 13, 5}));
+    EXPECT_TRUE(isInputValid("1+1+5+1", cards));
+    EXPECT_EQ(cards, (CardValues{1, 1, 1, 5}));
+}
+
+TEST(NumberCheck, ReadsTheNumbersWithoutParentheses) {
+    CardValues cards = {12, 3, 4, 5};
+    // "(1)2" reads as the number 12, which no card is after the rewrite.
+    EXPECT_FALSE(isInputValid("(1)2+3+4+5", cards));
+    EXPECT_TRUE(isInputValid("((3))+(4*(5))-1", cards));
+}
+
+TEST(NumberCheck, FailsWithoutFourCardsAfterConvertingTheNumbers) {
+    CardValues none;
+    EXPECT_THROW(isInputValid("1+2+3+4", none), EvalError);
+    CardValues three = {1, 2, 3};
+    EXPECT_THROW(isInputValid("1+2+3+4", three), EvalError);
+}
+
+TEST(NumberCheck, ReadsHexAndSpacesAsTheConversionDoes) {
+    CardValues cards = {10, 1, 2, 3};
+    EXPECT_TRUE(isInputValid("$A+ 1+x2+0X3", cards));
+}
+
+TEST(Messages, TextsCaptionsAndIcons) {
+    const struct {
+        Verdict verdict;
+        const char* text;
+        const char* caption;
+        MessageIcon icon;
+    } cases[] = {
+        {{Outcome::Empty, 0}, "请输入数学表达式!", "提示", MessageIcon::Information},
+        {{Outcome::NotDealt, 0}, "您输入的数至少有一个不是系统所发4张扑克中的一个", "错误", MessageIcon::Error},
+        {{Outcome::Success, 24}, "成功!", "正确", MessageIcon::Information},
+        {{Outcome::WrongValue, 10}, "您输入的表达式的计算结果为10!", "错误", MessageIcon::Error},
+        {{Outcome::WrongValue, -7}, "您输入的表达式的计算结果为-7!", "错误", MessageIcon::Error},
+        {{Outcome::InputError, 0}, "您的输入有误", "错误", MessageIcon::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Message m = MessageFor(c.verdict);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.caption, c.caption);
+        EXPECT_EQ(m.icon, c.icon);
+    }
+}
+
+} // namespace
