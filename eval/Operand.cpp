@@ -1,5 +1,7 @@
 // ParseOperand, the one text-to-integer conversion, and the decimal text that
 // results are written back as.
+#include "Operand.h"
+
 #include "Arithmetic.h"
 #include "Evaluator.h"
 
@@ -9,8 +11,10 @@ namespace {
 
 constexpr int MaxHexDigits = 8;
 
-[[noreturn]] void Reject(const std::string& text) {
-    throw EvalError("not a number: '" + text + "'");
+constexpr std::size_t MaxQuotedBytes = 40;
+
+[[noreturn]] void Reject(std::string_view text) {
+    throw EvalError("not a number: '" + std::string(text.substr(0, MaxQuotedBytes)) + "'");
 }
 
 int HexDigitValue(char c) {
@@ -28,9 +32,9 @@ int HexDigitValue(char c) {
 
 // Index of the first digit behind a hexadecimal mark ($, x, X, 0x, 0X) at i,
 // or npos when no such mark stands at i.
-std::size_t HexDigitsStart(const std::string& text, std::size_t i) {
+std::size_t HexDigitsStart(std::string_view text, std::size_t i) {
     if (i >= text.size()) {
-        return std::string::npos;
+        return std::string_view::npos;
     }
     const char c = text[i];
     if (c == '$' || c == 'x' || c == 'X') {
@@ -39,12 +43,12 @@ std::size_t HexDigitsStart(const std::string& text, std::size_t i) {
     if (c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         return i + 2;
     }
-    return std::string::npos;
+    return std::string_view::npos;
 }
 
 // The digits from i to the end as an unsigned 32-bit number; leading zeros
 // do not count towards the eight significant digits.
-std::uint32_t ReadHex(const std::string& text, std::size_t i) {
+std::uint32_t ReadHex(std::string_view text, std::size_t i) {
     if (i >= text.size()) {
         Reject(text);
     }
@@ -67,7 +71,7 @@ std::uint32_t ReadHex(const std::string& text, std::size_t i) {
 }
 
 // The digits from i to the end, at most `limit`.
-std::uint32_t ReadDecimal(const std::string& text, std::size_t i, std::uint32_t limit) {
+std::uint32_t ReadDecimal(std::string_view text, std::size_t i, std::uint32_t limit) {
     if (i >= text.size()) {
         Reject(text);
     }
@@ -87,9 +91,9 @@ std::uint32_t ReadDecimal(const std::string& text, std::size_t i, std::uint32_t 
 
 } // namespace
 
-std::int32_t ParseOperand(const std::string& text) {
+std::int32_t ParseOperandView(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) {
+    if (i == std::string_view::npos) {
         Reject(text);
     }
     bool negative = false;
@@ -98,13 +102,17 @@ std::int32_t ParseOperand(const std::string& text) {
         ++i;
     }
     const std::size_t hex = HexDigitsStart(text, i);
-    if (hex != std::string::npos) {
+    if (hex != std::string_view::npos) {
         const std::uint32_t bits = ReadHex(text, hex);
         return ToSigned(negative ? 0U - bits : bits);
     }
     const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
     const std::uint32_t magnitude = ReadDecimal(text, i, limit);
     return ToSigned(negative ? 0U - magnitude : magnitude);
+}
+
+std::int32_t ParseOperand(const std::string& text) {
+    return ParseOperandView(text);
 }
 
 std::string DecimalText(std::int32_t value) {
