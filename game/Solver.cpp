@@ -1,0 +1,284 @@
+#include "Solver.h"
+
+#include "AnswerCheck.h"
+#include "Deal.h"
+#include "SolverExpr.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int64_t Target = 24;
+constexpr unsigned AllCards = (1u << CardCount) - 1;
+
+using SeenValues = std::array<int, CardCount>;
+
+// The values as the number check compares them, J, Q and K being 1.
+SeenValues SeenBy(const CardValues& cards) {
+    if (cards.size() != CardCount) {
+        throw std::invalid_argument("a deal has four cards");
+    }
+    SeenValues seen{};
+    for (int i = 0; i < CardCount; ++i) {
+        if (cards[i] < 1 || cards[i] > RanksPerSuit) {
+            throw std::invalid_argument("card values run from 1 to 13");
+        }
+        seen[i] = cards[i] > 10 ? 1 : cards[i];
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+}
+
+// The value of left op right under the game's arithmetic, -1 when the game
+// would fail on it; both operands are valid.
+std::int64_t ValueOf(Op op, const Expr& left, const Expr& right) {
+    switch (op) {
+    case Op::Add:
+        return left.value + right.value;
+    case Op::Subtract:
+        return left.value - right.value;
+    case Op::Multiply:
+        return left.value * right.value;
+    case Op::Divide:
+        break;
+    }
+    return right.value == 0 ? -1 : left.value / right.value;
+}
+
+// Every tree over the cards whose game value is 24, each canonical tree
+// once. Trees are built bottom-up over subsets of the four cards; a node that
+// the game would refuse (negative, or a zero divisor) is dropped at once,
+// since it spoils every expression above it.
+class FormSearch {
+  public:
+    FormSearch(const SeenValues& values, ExprPool& pool) : pool_(pool) {
+        for (int i = 0; i < CardCount; ++i) {
+            trees_[1u << i] = {pool_.Number(values[i])};
+        }
+    }
+
+    std::vector<const Expr*> Run() {
+        // A subset's subsets are smaller numbers, so counting up fills them
+        // first.
+        for (unsigned mask = 1; mask < AllCards; ++mask) {
+            if ((mask & (mask - 1)) != 0) { // two cards or more
+                Fill(mask, [](const Expr&, Op, const Expr&) { return true; });
+            }
+        }
+        Fill(AllCards, [](const Expr& left, Op op, const Expr& right) {
+            return ValueOf(op, left, right) == Target;
+        });
+        return trees_[AllCards];
+    }
+
+  private:
+    // Only the combinations that wanted() accepts become nodes, which spares building the thousands
+    // of full trees that miss 24.
+    template <typename Wanted> void Fill(unsigned mask, Wanted wanted) {
+        std::unordered_set<std::string_view> seen;
+        for (unsigned part = (mask - 1) & mask; part != 0; part = (part - 1) & mask) {
+            const unsigned rest = mask ^ part;
+            if (part > rest) {
+                continue; // each split once; both operand orders are tried below
+            }
+            for (const Expr* x : trees_[part]) {
+                for (const Expr* y : trees_[rest]) {
+                    Join(*x, *y, wanted, seen, trees_[mask]);
+                }
+            }
+        }
+    }
+
+    template <typename Wanted>
+    void Join(const Expr& x, const Expr& y, Wanted wanted,
+              std::unordered_set<std::string_view>& seen, std::vector<const Expr*>& out) {
+        const std::tuple<const Expr&, Op, const Expr&> steps[] = {
+            {x, Op::Add, y},      {x, Op::Multiply, y}, {x, Op::Subtract, y},
+            {y, Op::Subtract, x}, {x, Op::Divide, y},   {y, Op::Divide, x}};
+        for (const auto& [left, op, right] : steps) {
+            if (ValueOf(op, left, right) < 0 || !wanted(left, op, right)) {
+                continue;
+            }
+            const Expr* node = pool_.Combine(op, &left, &right);
+            if (seen.insert(node->key).second) {
+                out.push_back(node);
+            }
+        }
+    }
+
+    ExprPool& pool_;
+    std::array<std::vector<const Expr*>, AllCards + 1> trees_;
+};
+
+class DisjointSets {
+  public:
+    explicit DisjointSets(std::size_t n) : parent_(n) {
+        std::iota(parent_.begin(), parent_.end(), std::size_t{0});
+    }
+    std::size_t Find(std::size_t i) {
+        while (parent_[i] != i) {
+            i = parent_[i] = parent_[parent_[i]];
+        }
+        return i;
+    }
+    void Unite(std::size_t a, std::size_t b) { parent_[Find(a)] = Find(b); }
+
+  private:
+    std::vector<std::size_t> parent_;
+};
+
+// Turns the trees worth 24 into distinct answers, each confirmed by Judge.
+class AnswerBuilder {
+  public:
+    AnswerBuilder(const SeenValues& values, ExprPool& pool)
+        : cards_(values.begin(), values.end()), pool_(pool) {}
+
+    std::vector<Answer> Build(const std::vector<const Expr*>& forms) {
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            index_.emplace(forms[i]->key, i);
+        }
+        DisjointSets sets(forms.size());
+        std::vector<std::string> best(forms.size());
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            best[i] = Texts(i, *forms[i], sets);
+        }
+        return Group(forms, best, sets);
+    }
+
+  private:
+    // The simplest succeeding text of the tree, empty when none of the tree's
+    // own texts succeeds (then the tree is no answer). Joins the tree with
+    // every tree reached by taking parentheses out while the text succeeds.
+    std::string Texts(std::size_t i, const Expr& form, DisjointSets& sets) {
+        auto written = WrittenForms(form);
+        std::sort(written.begin(), written.end(), SimplerText);
+        const auto own = std::find_if(written.begin(), written.end(),
+                                      [this](const std::string& text) { return Succeeds(text); });
+        if (own == written.end()) {
+            return std::string();
+        }
+        std::string best = *own;
+        for (const auto& text : written) {
+            for (auto& shorter : WithoutParentheses(text)) {
+                if (!Succeeds(shorter)) {
+                    continue;
+                }
+                const auto other = index_.find(Parsed(shorter)->key);
+                if (other != index_.end()) {
+                    sets.Unite(i, other->second);
+                }
+                if (SimplerText(shorter, best)) {
+                    best = std::move(shorter);
+                }
+            }
+        }
+        return best;
+    }
+
+    std::vector<Answer> Group(const std::vector<const Expr*>& forms,
+                              const std::vector<std::string>& best, DisjointSets& sets) {
+        std::unordered_map<std::size_t, Answer> byRoot;
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            if (best[i].empty()) {
+                continue;
+            }
+            Answer& answer = byRoot[sets.Find(i)];
+            answer.forms.push_back(forms[i]->key);
+            if (answer.text.empty() || SimplerText(best[i], answer.text)) {
+                answer.text = best[i];
+            }
+        }
+        std::vector<Answer> answers;
+        for (auto& entry : byRoot) {
+            answers.push_back(std::move(entry.second));
+        }
+        std::sort(answers.begin(), answers.end(),
+                  [](const Answer& a, const Answer& b) { return SimplerText(a.text, b.text); });
+        return answers;
+    }
+
+    const Expr* Parsed(const std::string& text) {
+        const auto found = parsed_.find(text);
+        if (found != parsed_.end()) {
+            return found->second;
+        }
+        return parsed_.emplace(text, ParseExpr(text, pool_)).first->second;
+    }
+
+    // Our own arithmetic rules most texts out; Judge has the last word.
+    bool Succeeds(const std::string& text) {
+        const auto found = verdicts_.find(text);
+        if (found != verdicts_.end()) {
+            return found->second;
+        }
+        const Expr* expr = Parsed(text);
+        bool success = expr && expr->valid && expr->value == Target;
+        if (success) {
+            CardValues copy = cards_;
+            success = Judge(text, copy).outcome == Outcome::Success;
+        }
+        return verdicts_.emplace(text, success).first->second;
+    }
+
+    const CardValues cards_;
+    ExprPool& pool_;
+    std::unordered_map<std::string_view, std::size_t> index_;
+    std::unordered_map<std::string, const Expr*> parsed_;
+    std::unordered_map<std::string, bool> verdicts_;
+};
+
+std::vector<Answer> Search(const SeenValues& values) {
+    ExprPool pool;
+    const auto forms = FormSearch(values, pool).Run();
+    return AnswerBuilder(values, pool).Build(forms);
+}
+
+} // namespace
+
+bool SimplerText(const std::string& a, const std::string& b) {
+    const auto rank = [](const std::string& text) {
+        return std::make_tuple(ParenthesisPairs(text), std::count(text.begin(), text.end(), '/'),
+                               std::count(text.begin(), text.end(), '-'), std::cref(text));
+    };
+    return rank(a) < rank(b);
+}
+
+std::vector<Answer> Solver::Solve(const CardValues& cards) {
+    const SeenValues seen = SeenBy(cards);
+    auto found = bySeenValues_.find(seen);
+    if (found == bySeenValues_.end()) {
+        found = bySeenValues_.emplace(seen, Search(seen)).first;
+    }
+    std::vector<Answer> answers;
+    for (const auto& answer : found->second) {
+        CardValues copy = cards;
+        if (Judge(answer.text, copy).outcome == Outcome::Success) {
+            answers.push_back(answer);
+        }
+    }
+    return answers;
+}
+
+std::vector<CardValues> AllDeals() {
+    std::vector<CardValues> deals;
+    for (int a = 1; a <= RanksPerSuit; ++a) {
+        for (int b = a; b <= RanksPerSuit; ++b) {
+            for (int c = b; c <= RanksPerSuit; ++c) {
+                for (int d = c; d <= RanksPerSuit; ++d) {
+                    deals.push_back({a, b, c, d});
+                }
+            }
+        }
+    }
+    return deals;
+}
+
+} // namespace quorvel

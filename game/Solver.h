@@ -1,0 +1,56 @@
+// Every answer that the game accepts for a deal.
+//
+// An answer writes each of the four cards once, as the number check reads
+// it (J, Q and K as 1), with + - * / and parentheses, and the game's own
+// verdict (Judge) answers it with its success message. The search follows the
+// game's arithmetic to find candidates: division truncates, a negative
+// intermediate value or a zero divisor fails. What is reported is only what
+// Judge has confirmed.
+//
+// Answers are distinct: two expressions are one answer when one can be
+// turned into the other by reordering or regrouping chains of + and of *, and
+// by taking out parentheses while the text still succeeds. Each canonical
+// tree (see SolverExpr.h) is written in every order of its chains with the
+// parentheses its grouping needs; taking pairs of parentheses out of those
+// texts gives other trees, and when such a text succeeds its tree joins the
+// same answer. The answer is printed as its simplest text that succeeds.
+#pragma once
+
+#include "CardValues.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+struct Answer {
+    std::string text; // the printed answer; Judge gives Success for it
+    // The canonical forms (keys) of all the trees that this answer stands for;
+    // the text of each of them succeeds in the game as well.
+    std::vector<std::string> forms;
+};
+
+// "Simplest first": fewer pairs of parentheses, then fewer divisions, then
+// fewer subtractions, then the texts byte by byte.
+bool SimplerText(const std::string& a, const std::string& b);
+
+class Solver {
+  public:
+    // The distinct answers for the deal, simplest first; empty when the deal
+    // cannot be made. cards must hold four values from 1 to 13, else
+    // std::invalid_argument is thrown. Deals that the number check sees alike
+    // (J, Q and K being 1) share one search; every answer handed out is judged
+    // again with the deal's own cards.
+    std::vector<Answer> Solve(const CardValues& cards);
+
+  private:
+    std::map<std::array<int, 4>, std::vector<Answer>> bySeenValues_;
+};
+
+// The 1820 multisets of four card values from 1 to 13, each sorted
+// ascending, in lexicographic order.
+std::vector<CardValues> AllDeals();
+
+} // namespace quorvel

@@ -1,0 +1,77 @@
+// Expression trees over card values, in the form that tells answers apart.
+//
+// A tree is canonical, so that expressions which differ only by the order or
+// the grouping of their + and * chains (or by parentheses that change no
+// grouping) give the same tree and the same key:
+// - a chain of additions and subtractions is one Sum node: the multiset of
+//   the terms added and the multiset of the terms subtracted. The game's
+//   arithmetic keeps this much: two orders of the same signed terms that both
+//   succeed give the same value, and the order with every added term first
+//   succeeds whenever any order does (a-b-c, a-c-b and a-(b+c) are one);
+// - a chain of multiplications is one Product node, the multiset of its
+//   factors;
+// - a division stays binary and ordered: with truncation, a*b/c, a/c*b and
+//   a*(b/c) are three different computations.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+enum class ExprKind : char { Number, Sum, Product, Quotient };
+
+enum class Op : char { Add, Subtract, Multiply, Divide };
+
+struct Expr {
+    ExprKind kind = ExprKind::Number;
+    // The value under the game's arithmetic: integers, division truncating.
+    // valid is false once a Sum below the node is negative or a divisor zero,
+    // which makes the game refuse every way of writing the expression; value
+    // then means nothing. A valid Sum can still be written in an order that
+    // goes below zero on the way.
+    bool valid = true;
+    std::int64_t value = 0;
+    // Sum: the added terms; Product: the factors; both in key order, with
+    // none of the node's own kind. Quotient: dividend and divisor.
+    std::vector<const Expr*> terms;
+    // Sum only: the subtracted terms, in key order, none of them a Sum.
+    std::vector<const Expr*> negated;
+    // The canonical form, e.g. "*[+[3,8|2],4]" for (3+8-2)*4; equal keys mean
+    // equal trees.
+    std::string key;
+};
+
+// Owns the nodes it hands out; they live as long as the pool.
+class ExprPool {
+  public:
+    const Expr* Number(std::int64_t value);
+    // Merges a sum or product into the chains of the same kind below it.
+    const Expr* Combine(Op op, const Expr* left, const Expr* right);
+
+  private:
+    std::deque<Expr> nodes_;
+};
+
+// Reads a text of unsigned decimal numbers, + - * / and parentheses, with
+// the usual precedence and operators of one level grouping from the left, as
+// the game's evaluator groups them. nullptr for any other text.
+const Expr* ParseExpr(const std::string& text, ExprPool& pool);
+
+// The key of the text's tree, or the empty string when ParseExpr rejects it.
+std::string CanonicalForm(const std::string& text);
+
+// Every way of writing the tree with the parentheses its grouping needs and
+// no others: one text for each order of the terms of its sums and products
+// (a sum starting with an added term).
+std::vector<std::string> WrittenForms(const Expr& expr);
+
+// The texts left when one or more of the text's pairs of parentheses are
+// taken out (each subset once; at most 12 pairs are considered).
+std::vector<std::string> WithoutParentheses(const std::string& text);
+
+int ParenthesisPairs(const std::string& text);
+
+} // namespace quorvel
