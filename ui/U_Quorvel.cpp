@@ -1,6 +1,7 @@
 #include "U_Quorvel.h"
 
 #include "AnswerCheck.h"
+#include "CardNames.h"
 #include "CardPictures.h"
 #include "ClickAction.h"
 #include "ErrorReport.h"
@@ -84,6 +85,10 @@ bool TypedCharacter(const QKeyEvent* event, char& key) {
     return true;
 }
 
+QString SecondsName(std::int32_t seconds) {
+    return QStringLiteral("使用时间%1秒").arg(seconds);
+}
+
 // Labels size themselves to their text; a right-aligned one keeps its right edge.
 void AutoSize(QLabel* label) {
     const int right = label->x() + label->width();
@@ -108,6 +113,8 @@ TFrm_Point::TFrm_Point(std::unique_ptr<PhaseTimer> timer,
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyFonts();
+    E_Point->setAccessibleName(QStringLiteral("数学表达式"));
+    Lab_Time->setAccessibleName(SecondsName(0));
     E_Point->installEventFilter(this);
     ConnectHandlers();
     Guarded(this, [this] { FormCreate(this); });
@@ -155,6 +162,7 @@ void TFrm_Point::ClickN_Start() {
 
 void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
     box->setPixmap(LoadCardPicture(pictureNumber));
+    box->setAccessibleName(CardName(pictureNumber));
 }
 
 std::string TFrm_Point::ExpressionBytes() const {
@@ -206,6 +214,7 @@ void TFrm_Point::Tim_PointTimer(QObject*) {
     ++UsedTime;
     Lab_Time->setText(QString::number(UsedTime));
     AutoSize(Lab_Time);
+    Lab_Time->setAccessibleName(SecondsName(UsedTime));
 }
 
 void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {

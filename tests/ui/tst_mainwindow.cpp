@@ -5,6 +5,7 @@
 #include "U_Quorvel.h"
 #include "WindowFakes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -79,6 +80,7 @@ private slots:
     void exceptionInAHandlerIsReportedAndTheGameGoesOn();
     void exceptionInTheDealAfterARightAnswerIsAnInputError();
     void layoutMatchesTheDesign();
+    void screenReadersHearTheCards();
 };
 
 void MainWindowTest::startsWithCardBacksAndNoGame() {
@@ -520,6 +522,33 @@ void MainWindowTest::layoutMatchesTheDesign() {
     QVERIFY(g.window->Lab_Time->font().bold());
     QVERIFY(!(g.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(g.window->E_Point->nextInFocusChain(), static_cast<QWidget*>(g.window->Btn_Calc));
+}
+
+namespace {
+QString SpokenName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+} // namespace
+
+void MainWindowTest::screenReadersHearTheCards() {
+    Game g;
+    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("牌背"));
+    g.Deal({1, 13, 7, 4});
+    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("红桃A"));
+    QCOMPARE(SpokenName(g.window->Image2), QStringLiteral("方块K"));
+    QCOMPARE(SpokenName(g.window->Image3), QStringLiteral("红桃7"));
+    QCOMPARE(SpokenName(g.window->Image4), QStringLiteral("方块4"));
+    g.Deal({10, 11, 2, 6});
+    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("梅花10"));
+    QCOMPARE(SpokenName(g.window->Image2), QStringLiteral("梅花J"));
+    QCOMPARE(SpokenName(g.window->Image3), QStringLiteral("黑桃2"));
+    QCOMPARE(SpokenName(g.window->Image4), QStringLiteral("梅花6"));
+    QCOMPARE(SpokenName(g.window->E_Point), QStringLiteral("数学表达式"));
+    QCOMPARE(SpokenName(g.window->Btn_Calc), QStringLiteral("计算"));
+    QCOMPARE(SpokenName(g.window->But_ReSet), QStringLiteral("开始游戏"));
+    g.timer->Advance(2000);
+    QCOMPARE(SpokenName(g.window->Lab_Time), QStringLiteral("使用时间2秒"));
 }
 
 QTEST_MAIN(MainWindowTest)

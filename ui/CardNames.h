@@ -1,0 +1,7 @@
+// What each card picture shows, in words, for screen readers.
+#pragma once
+
+#include <QString>
+
+// "牌背" for the back (100), otherwise suit and rank, e.g. "红桃A" for 101.
+QString CardName(int pictureNumber);
