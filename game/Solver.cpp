@@ -171,7 +171,7 @@ class AnswerBuilder {
                 if (!Succeeds(shorter)) {
                     continue;
                 }
-                const auto other = index_.find(Parsed(shorter)->key);
+                const auto other = index_.find(Parsed(shorter).tree->key);
                 if (other != index_.end()) {
                     sets.Unite(i, other->second);
                 }
@@ -205,7 +205,7 @@ class AnswerBuilder {
         return answers;
     }
 
-    const Expr* Parsed(const std::string& text) {
+    ParsedText Parsed(const std::string& text) {
         const auto found = parsed_.find(text);
         if (found != parsed_.end()) {
             return found->second;
@@ -219,8 +219,8 @@ class AnswerBuilder {
         if (found != verdicts_.end()) {
             return found->second;
         }
-        const Expr* expr = Parsed(text);
-        bool success = expr && expr->valid && expr->value == Target;
+        const ParsedText parsed = Parsed(text);
+        bool success = parsed.tree && !parsed.fails && parsed.tree->value == Target;
         if (success) {
             CardValues copy = cards_;
             success = Judge(text, copy).outcome == Outcome::Success;
@@ -231,7 +231,7 @@ class AnswerBuilder {
     const CardValues cards_;
     ExprPool& pool_;
     std::unordered_map<std::string_view, std::size_t> index_;
-    std::unordered_map<std::string, const Expr*> parsed_;
+    std::unordered_map<std::string, ParsedText> parsed_;
     std::unordered_map<std::string, bool> verdicts_;
 };
 

@@ -99,9 +99,12 @@ class Parser {
   public:
     Parser(const std::string& text, ExprPool& pool) : text_(text), pool_(pool) {}
 
-    const Expr* Whole() {
+    ParsedText Whole() {
         const Expr* expr = Expression();
-        return pos_ == text_.size() ? expr : nullptr;
+        if (pos_ != text_.size()) {
+            return {};
+        }
+        return {expr, fails_};
     }
 
   private:
@@ -156,13 +159,21 @@ class Parser {
         return pool_.Number(std::stoll(text_.substr(start, pos_ - start)));
     }
 
+    // The chain so far is the left operand, so each node made here is a
+    // result that the game writes back into the text on its way.
     const Expr* Join(Op op, const Expr* left, const Expr* right) {
-        return right ? pool_.Combine(op, left, right) : nullptr;
+        if (!right) {
+            return nullptr;
+        }
+        const Expr* node = pool_.Combine(op, left, right);
+        fails_ = fails_ || !node->valid;
+        return node;
     }
 
     const std::string& text_;
     ExprPool& pool_;
     std::size_t pos_ = 0;
+    bool fails_ = false;
 };
 
 int Precedence(ExprKind kind) {
@@ -283,14 +294,14 @@ const Expr* ExprPool::Combine(Op op, const Expr* left, const Expr* right) {
     return &node;
 }
 
-const Expr* ParseExpr(const std::string& text, ExprPool& pool) {
+ParsedText ParseExpr(const std::string& text, ExprPool& pool) {
     return Parser(text, pool).Whole();
 }
 
 std::string CanonicalForm(const std::string& text) {
     ExprPool pool;
-    const Expr* expr = ParseExpr(text, pool);
-    return expr ? expr->key : std::string();
+    const Expr* tree = ParseExpr(text, pool).tree;
+    return tree ? tree->key : std::string();
 }
 
 std::vector<std::string> WrittenForms(const Expr& expr) {

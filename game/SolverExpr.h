@@ -55,10 +55,19 @@ class ExprPool {
     std::deque<Expr> nodes_;
 };
 
+struct ParsedText {
+    const Expr* tree = nullptr; // nullptr: no plain expression
+    // The game's evaluation of this very text fails: a result on the way is
+    // negative or a divisor zero. The tree can still be valid, written in
+    // another order (1-2+25 fails, 25+1-2 does not).
+    bool fails = false;
+};
+
 // Reads a text of unsigned decimal numbers, + - * / and parentheses, with
 // the usual precedence and operators of one level grouping from the left, as
-// the game's evaluator groups them. nullptr for any other text.
-const Expr* ParseExpr(const std::string& text, ExprPool& pool);
+// the game's evaluator groups them. When the text does not fail, the tree's
+// value is the value the game gives it.
+ParsedText ParseExpr(const std::string& text, ExprPool& pool);
 
 // The key of the text's tree, or the empty string when ParseExpr rejects it.
 std::string CanonicalForm(const std::string& text);

@@ -1,0 +1,164 @@
+// The quorvel-solve program as a user runs it: output, messages, exit codes.
+#include "AnswerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+struct SolveRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+SolveRun RunSolve(const std::vector<std::string>& args) {
+    const std::string base = ::testing::TempDir() + "quorvel-solve-" + std::to_string(getpid());
+    std::string command = std::string("'") + QUORVEL_SOLVE_BINARY + "'";
+    for (const auto& arg : args) {
+        command += " '" + arg + "'";
+    }
+    command += " >'" + base + ".out' 2>'" + base + ".err'";
+    const int status = std::system(command.c_str());
+    SolveRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(base + ".out");
+    run.err = ReadFile(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const auto& arg : args) {
+        text += "[" + arg + "]";
+    }
+    return text;
+}
+
+TEST(SolveCli, PrintsTheAnswersOfADeal) {
+    const SolveRun run = RunSolve({"1", "2", "3", "4"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1*2*3*4\n2*3*4/1\n(1+2+3)*4\n(1+3)*(2+4)\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(SolveCli, CardLettersInEitherCaseAndEveryLineIsRight) {
+    const SolveRun run = RunSolve({"j", "5", "5", "A"});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+        CardValues cards = {11, 5, 5, 1};
+        EXPECT_EQ(Judge(line, cards).outcome, Outcome::Success) << line;
+    }
+}
+
+TEST(SolveCli, SaysSoInOneLineWhenThereIsNoAnswer) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"A", "J", "q", "K"},
+          std::vector<std::string>{"12", "12", "12", "12"}}) {
+        SCOPED_TRACE(Joined(args));
+        const SolveRun run = RunSolve(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "这四张牌凑不出24点\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{}, "要四张牌，却给了 0 个值"},
+        {{"1", "2", "3"}, "要四张牌，却给了 3 个值"},
+        {{"1", "2", "3", "4", "5"}, "要四张牌，却给了 5 个值"},
+        {{"14", "2", "3", "4"}, "牌值 14 超出范围"},
+        {{"1", "0", "3", "4"}, "牌值 0 超出范围"},
+        {{"1", "2", "-3", "4"}, "牌值 -3 超出范围"},
+        {{"1", "2", "3", "99999999999999999999"}, "牌值 99999999999999999999 超出范围"},
+        {{"X", "2", "3", "4"}, "“X”不是牌"},
+        {{"1", "2", "3", "1.5"}, "“1.5”不是牌"},
+        {{"1", "2", "3", "AA"}, "“AA”不是牌"},
+        {{"--bogus"}, "未知选项 --bogus"},
+        {{"-x"}, "未知选项 -x"},
+        {{"--all", "1"}, "--all 不能与其他参数同用"},
+        {{"1", "2", "3", "--count"}, "--count 不能与其他参数同用"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const SolveRun run = RunSolve(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.err.rfind("quorvel-solve: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+TEST(SolveCli, CountComparesTheGamesRulesWithTheOrdinaryOnes) {
+    const SolveRun run = RunSolve({"--count"});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("本游戏规则"), std::string::npos);
+    EXPECT_NE(lines[1].find("普通规则"), std::string::npos);
+    EXPECT_NE(lines[1].find("可解：1362 / 1820"), std::string::npos) << lines[1];
+}
+
+TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
+    const SolveRun run = RunSolve({"--all"});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1820u);
+    EXPECT_EQ(lines.front(), "A A A A\t0\t-");
+    EXPECT_EQ(lines.back(), "K K K K\t0\t-");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A 2 3 4\t4\t1*2*3*4"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A A 7 7\t1\t7*7/(1+1)"), lines.end());
+
+    // The count column agrees with what the program prints for the deal.
+    const auto threesAndEights =
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.rfind("3 3 8 8\t", 0) == 0; });
+    ASSERT_NE(threesAndEights, lines.end());
+    const auto answers = Lines(RunSolve({"3", "3", "8", "8"}).out);
+    EXPECT_EQ(*threesAndEights, "3 3 8 8\t" + std::to_string(answers.size()) + "\t" + answers[0]);
+}
+
+TEST(SolveCli, HelpShowsTheUsage) {
+    const SolveRun run = RunSolve({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("quorvel-solve A B C D"), std::string::npos);
+}
+
+} // namespace
+} // namespace quorvel
