@@ -1,0 +1,19 @@
+#include "CardPictures.h"
+
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+
+QPixmap LoadCardPicture(int pictureNumber) {
+    Q_ASSERT_X(pictureNumber >= kCardBackPicture && pictureNumber <= kLastCardPicture,
+               "LoadCardPicture", "picture number outside 100 to 113");
+    // Through QImage rather than QPixmap(fileName), which would hand out the
+    // copy kept in QPixmapCache: each call reads the resource again.
+    // A release build given a wrong number finds no such resource and returns
+    // a null pixmap, so the card place shows nothing.
+    return QPixmap::fromImage(QImage(QStringLiteral(":/cards/%1.bmp").arg(pictureNumber), "BMP"));
+}
+
+QIcon ApplicationIcon() {
+    return QIcon(QStringLiteral(":/icons/MAINICON.ico"));
+}

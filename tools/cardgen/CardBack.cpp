@@ -1,0 +1,193 @@
+#include "CardArt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace cardgen {
+
+namespace {
+
+// The scene's window inside the white margin; all positions are whole
+// pixels and all arithmetic is integer, so the picture is the same bytes on
+// every machine.
+constexpr int kSceneLeft = 4;
+constexpr int kSceneTop = 4;
+constexpr int kSceneRight = kCardWidth - 5; // inclusive
+constexpr int kSceneBottom = kCardHeight - 5;
+constexpr int kHorizon = 50;
+
+// 4 x 4 Bayer matrix: a pixel takes the second colour when its entry is
+// below the level (0 to 16), which spreads that colour evenly.
+bool Dither(int x, int y, int level) {
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return kBayer[y % 4][x % 4] < level;
+}
+
+// Where the water meets the sand, a gentle wave along the width.
+int Shoreline(int x) {
+    static const int kWave[] = {0, 1, 1, 2, 2, 2, 1, 1, 0, 0, -1, -1, -1, -1, 0, 0};
+    return 68 + kWave[(x / 4) % 16];
+}
+
+void FillDisc(Canvas& c, int cx, int cy, int r, Colour colour) {
+    for (int y = cy - r; y <= cy + r; ++y) {
+        for (int x = cx - r; x <= cx + r; ++x) {
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r + r) {
+                c.set(x, y, colour);
+            }
+        }
+    }
+}
+
+struct Point {
+    int x;
+    int y;
+};
+
+// Point t/n of the way along the quadratic Bezier curve a-b-c, rounded.
+Point Bezier(Point a, Point b, Point c, int t, int n) {
+    const int u = n - t;
+    const int d = n * n;
+    auto mix = [&](int pa, int pb, int pc) {
+        const int v = u * u * pa + 2 * u * t * pb + t * t * pc;
+        return (v + d / 2) / d;
+    };
+    return {mix(a.x, b.x, c.x), mix(a.y, b.y, c.y)};
+}
+
+// A curve of discs whose radius goes from r0 to r1 along it.
+void Stroke(Canvas& c, Point a, Point b, Point e, int r0, int r1, Colour colour) {
+    constexpr int kSteps = 64;
+    for (int t = 0; t <= kSteps; ++t) {
+        const Point p = Bezier(a, b, e, t, kSteps);
+        FillDisc(c, p.x, p.y, (r0 * (kSteps - t) + r1 * t + kSteps / 2) / kSteps, colour);
+    }
+}
+
+void DrawSky(Canvas& c) {
+    c.fillRect(kSceneLeft, kSceneTop, kSceneRight - kSceneLeft + 1, kHorizon - kSceneTop,
+               Colour::Cyan);
+}
+
+void DrawSun(Canvas& c) {
+    constexpr int kCx = 57;
+    constexpr int kCy = 13;
+    const Point rays[] = {{0, -10}, {7, -7}, {10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}};
+    for (const Point& ray : rays) {
+        for (int step = 7; step <= 8; ++step) {
+            c.set(kCx + ray.x * step / 10, kCy + ray.y * step / 10, Colour::Yellow);
+        }
+    }
+    FillDisc(c, kCx, kCy, 5, Colour::Yellow);
+}
+
+// Deep blue far out, turning turquoise towards the beach.
+void DrawSea(Canvas& c) {
+    for (int y = kHorizon; y <= kSceneBottom; ++y) {
+        for (int x = kSceneLeft; x <= kSceneRight; ++x) {
+            const int level = std::min(16, (y - kHorizon) * 16 / (Shoreline(x) - kHorizon + 4));
+            c.set(x, y, Dither(x, y, level) ? Colour::Cyan : Colour::Blue);
+        }
+    }
+}
+
+// Foam where the waves break, then sand: pale where the water has just
+// drawn back, plain further up and grainy in the foreground.
+void DrawSand(Canvas& c) {
+    for (int x = kSceneLeft; x <= kSceneRight; ++x) {
+        const int shore = Shoreline(x);
+        c.set(x, shore - 2, Dither(x, shore - 2, 8) ? Colour::White : Colour::Cyan);
+        c.set(x, shore - 1, Colour::White);
+        for (int y = shore; y <= kSceneBottom; ++y) {
+            const int depth = y - shore;
+            Colour colour = Colour::Yellow;
+            if (depth < 6 && Dither(x, y, 6 - depth)) {
+                colour = Colour::White;
+            } else if (depth > 12 && Dither(x + 2, y + 1, std::min(2, (depth - 10) / 3))) {
+                colour = Colour::Red;
+            }
+            c.set(x, y, colour);
+        }
+    }
+}
+
+void DrawCloud(Canvas& c, int x, int y) {
+    c.draw({"...kkk.....", "..kwwwkkk..", ".kwwwwwwwk.", "kwwwwwwwwwk", ".kkkkkkkkk."}, x, y);
+}
+
+void DrawGull(Canvas& c, int x, int y) {
+    c.draw({"k...k", ".k.k.", "..k.."}, x, y);
+}
+
+// A small boat with a white sail out on the water.
+void DrawBoat(Canvas& c, int x, int y) {
+    c.draw({"....k....", "....kk...", "....kwk..", "....kwwk.", "....kwwwk", "....kwwwk",
+            "....kkkkk", "kkkkkkkkk", ".krrrrrk.", "..kkkkk.."},
+           x, y);
+}
+
+// The trunk: stamped discs in alternating bands of red and dithered orange,
+// which read as the rings of a palm's bark.
+void DrawTrunk(Canvas& c, Point base, Point bend, Point crown) {
+    constexpr int kSteps = 64;
+    Stroke(c, base, bend, crown, 4, 2, Colour::Black);
+    for (int t = 0; t <= kSteps; ++t) {
+        const Point p = Bezier(base, bend, crown, t, kSteps);
+        const int r = (3 * (kSteps - t) + 1 * t + kSteps / 2) / kSteps;
+        const bool ring = (t / 4) % 2 == 1;
+        for (int y = p.y - r; y <= p.y + r; ++y) {
+            for (int x = p.x - r; x <= p.x + r; ++x) {
+                if ((x - p.x) * (x - p.x) + (y - p.y) * (y - p.y) <= r * r + r) {
+                    c.set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
+                }
+            }
+        }
+    }
+}
+
+void DrawPalm(Canvas& c) {
+    const Point crown = {40, 30};
+    DrawTrunk(c, {18, 88}, {17, 52}, crown);
+    // Fronds: each a drooping curve from the crown, outlined in black.
+    const Point fronds[][2] = {{{30, 16}, {12, 30}}, {{38, 14}, {22, 16}}, {{46, 14}, {60, 22}},
+                               {{56, 24}, {63, 40}}, {{32, 26}, {20, 44}}, {{46, 30}, {50, 46}}};
+    for (const auto& frond : fronds) {
+        Stroke(c, crown, frond[0], frond[1], 3, 1, Colour::Black);
+    }
+    for (const auto& frond : fronds) {
+        Stroke(c, crown, frond[0], frond[1], 2, 0, Colour::Green);
+    }
+    // The midrib of each frond, leaving the crown itself green.
+    constexpr int kSteps = 64;
+    for (const auto& frond : fronds) {
+        for (int t = 12; t < kSteps - 8; ++t) {
+            const Point p = Bezier(crown, frond[0], frond[1], t, kSteps);
+            c.set(p.x, p.y, Colour::Black);
+        }
+    }
+    for (const Point nut : {Point{37, 33}, Point{42, 34}, Point{39, 36}}) {
+        FillDisc(c, nut.x, nut.y, 1, Colour::Black);
+        c.set(nut.x, nut.y, Colour::Red);
+    }
+}
+
+} // namespace
+
+Canvas DrawCardBack() {
+    Canvas back(kCardWidth, kCardHeight, Colour::White);
+    DrawSky(back);
+    DrawSun(back);
+    DrawSea(back);
+    DrawSand(back);
+    DrawCloud(back, 6, 8);
+    DrawGull(back, 27, 8);
+    DrawGull(back, 34, 5);
+    DrawBoat(back, 50, 46);
+    DrawPalm(back);
+    back.frameRect(kSceneLeft - 1, kSceneTop - 1, kSceneRight - kSceneLeft + 3,
+                   kSceneBottom - kSceneTop + 3, Colour::Black);
+    back.frameRect(0, 0, kCardWidth, kCardHeight, Colour::Black);
+    return back;
+}
+
+} // namespace cardgen

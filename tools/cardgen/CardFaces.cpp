@@ -1,0 +1,148 @@
+#include "CardArt.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cardgen {
+
+namespace {
+
+// Pip columns and rows (top-left corners of the 11 x 12 pip cells). The places
+// come in pairs that are each other's 180-degree turn on the 71 x 96 card, so
+// the card reads the same from either end.
+constexpr int kLeft = 14;
+constexpr int kCentre = 30;
+constexpr int kRight = 46;
+constexpr int kTop = 9;
+constexpr int kMiddle = 42; // the only row centred on the card
+constexpr int kBottom = 75;
+constexpr int kUpperQuarter = 31; // rows of the four-row cards (9 and 10)
+constexpr int kLowerQuarter = 53;
+constexpr int kTenUpper = 20; // between the first two of four rows
+constexpr int kTenLower = 64;
+constexpr int kSevenUpper = 25; // between the top and the middle row
+constexpr int kEightLower = 59;
+
+struct Place {
+    int x;
+    int y;
+};
+
+std::vector<Place> PipPlaces(int value) {
+    const std::vector<Place> corners = {
+        {kLeft, kTop}, {kRight, kTop}, {kLeft, kBottom}, {kRight, kBottom}};
+    auto with = [](std::vector<Place> places, std::initializer_list<Place> more) {
+        places.insert(places.end(), more);
+        return places;
+    };
+    const auto six = with(corners, {{kLeft, kMiddle}, {kRight, kMiddle}});
+    const auto eightSides = with(corners, {{kLeft, kUpperQuarter},
+                                           {kRight, kUpperQuarter},
+                                           {kLeft, kLowerQuarter},
+                                           {kRight, kLowerQuarter}});
+    switch (value) {
+    case 2:
+        return {{kCentre, kTop}, {kCentre, kBottom}};
+    case 3:
+        return {{kCentre, kTop}, {kCentre, kMiddle}, {kCentre, kBottom}};
+    case 4:
+        return corners;
+    case 5:
+        return with(corners, {{kCentre, kMiddle}});
+    case 6:
+        return six;
+    case 7:
+        return with(six, {{kCentre, kSevenUpper}});
+    case 8:
+        return with(six, {{kCentre, kSevenUpper}, {kCentre, kEightLower}});
+    case 9:
+        return with(eightSides, {{kCentre, kMiddle}});
+    case 10:
+        return with(eightSides, {{kCentre, kTenUpper}, {kCentre, kTenLower}});
+    default:
+        throw std::invalid_argument("no pip layout for value " + std::to_string(value));
+    }
+}
+
+void DrawPips(Canvas& card, int value, Suit suit) {
+    const Art upright = Pip(suit);
+    const Art turned = Rotate180(upright);
+    for (const Place& place : PipPlaces(value)) {
+        // Pips below the middle row face the other end, as on printed cards.
+        card.draw(place.y > kMiddle ? turned : upright, place.x, place.y, SuitColour(suit));
+    }
+}
+
+void DrawAce(Canvas& card, Suit suit) {
+    if (suit != Suit::Hearts) {
+        throw std::invalid_argument("only the ace of hearts has a picture");
+    }
+    const Art heart = AceHeart();
+    card.draw(heart, (kCardWidth - ArtWidth(heart)) / 2,
+              (kCardHeight - static_cast<int>(heart.size())) / 2, SuitColour(suit));
+}
+
+// Rank over a small suit sign in the top-left corner, and the same pair
+// upside down in the bottom-right corner.
+void DrawIndex(Canvas& card, int value, Suit suit) {
+    const Art rank = RankGlyph(value);
+    const Art sign = SmallSuitSign(suit);
+    const int rankX = ArtWidth(rank) > 6 ? 2 : 3;
+    for (bool turned : {false, true}) {
+        auto put = [&](const Art& art, int x, int y) {
+            turned ? card.drawTurned(art, x, y, SuitColour(suit))
+                   : card.draw(art, x, y, SuitColour(suit));
+        };
+        put(rank, rankX, 4);
+        put(sign, 2, 15);
+    }
+}
+
+// The court figure stands in a box, its upper half drawn and its lower half
+// the upper one turned round, like the double-headed figures of printed cards.
+void DrawCourt(Canvas& card, int value, Suit suit) {
+    constexpr int kBoxX = 12;
+    constexpr int kBoxY = 7;
+    card.frameRect(kBoxX, kBoxY, kCourtHalfWidth + 2, 2 * kCourtHalfHeight + 2, Colour::Black);
+    const Art half = CourtHalf(value, suit);
+    card.draw(half, kBoxX + 1, kBoxY + 1, SuitColour(suit));
+    card.drawTurned(half, kBoxX + 1, kBoxY + 1, SuitColour(suit));
+}
+
+Suit SuitOfValue(int value) {
+    static const Suit kSuits[] = {Suit::Hearts,   Suit::Spades, Suit::Spades, Suit::Diamonds,
+                                  Suit::Hearts,   Suit::Clubs,  Suit::Hearts, Suit::Clubs,
+                                  Suit::Diamonds, Suit::Clubs,  Suit::Clubs,  Suit::Diamonds,
+                                  Suit::Diamonds};
+    return kSuits[value - 1];
+}
+
+} // namespace
+
+Canvas DrawFace(int value, Suit suit) {
+    Canvas card(kCardWidth, kCardHeight, Colour::White);
+    if (value == 1) {
+        DrawAce(card, suit);
+    } else if (value <= 10) {
+        DrawPips(card, value, suit);
+    } else {
+        DrawCourt(card, value, suit);
+    }
+    DrawIndex(card, value, suit);
+    card.frameRect(0, 0, kCardWidth, kCardHeight, Colour::Black);
+    return card;
+}
+
+Canvas DrawCardPicture(int pictureNumber) {
+    if (pictureNumber < kFirstPicture || pictureNumber > kLastPicture) {
+        throw std::invalid_argument("no card picture " + std::to_string(pictureNumber));
+    }
+    if (pictureNumber == kFirstPicture) {
+        return DrawCardBack();
+    }
+    const int value = pictureNumber - kFirstPicture;
+    return DrawFace(value, SuitOfValue(value));
+}
+
+} // namespace cardgen

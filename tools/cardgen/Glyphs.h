@@ -1,0 +1,24 @@
+// Hand-made pixel glyphs of the cards: the rank letters and digits of the
+// corner index, the small suit signs under them, and the pips.
+#pragma once
+
+#include "Canvas.h"
+
+namespace cardgen {
+
+enum class Suit { Hearts, Diamonds, Spades, Clubs };
+
+Colour SuitColour(Suit suit);
+
+// Card value 1 (A) to 13 (K); '#' pixels take the suit colour.
+Art RankGlyph(int value);
+// About 7 x 8, for the corner index under the rank.
+Art SmallSuitSign(Suit suit);
+// 11 x 12 pip of the number cards, drawn upright.
+Art Pip(Suit suit);
+constexpr int kPipWidth = 11;
+constexpr int kPipHeight = 12;
+// The ace's single large heart, 25 x 22.
+Art AceHeart();
+
+} // namespace cardgen
