@@ -112,18 +112,43 @@ void DrawSand(Canvas& c) {
 }
 
 void DrawCloud(Canvas& c, int x, int y) {
-    c.draw({"...kkk.....", "..kwwwkkk..", ".kwwwwwwwk.", "kwwwwwwwwwk", ".kkkkkkkkk."}, x, y);
+    c.draw(
+        {
+            "...kkk.....",
+            "..kwwwkkk..",
+            ".kwwwwwwwk.",
+            "kwwwwwwwwwk",
+            ".kkkkkkkkk.",
+        },
+        x, y);
 }
 
 void DrawGull(Canvas& c, int x, int y) {
-    c.draw({"k...k", ".k.k.", "..k.."}, x, y);
+    c.draw(
+        {
+            "k...k",
+            ".k.k.",
+            "..k..",
+        },
+        x, y);
 }
 
 // A small boat with a white sail out on the water.
 void DrawBoat(Canvas& c, int x, int y) {
-    c.draw({"....k....", "....kk...", "....kwk..", "....kwwk.", "....kwwwk", "....kwwwk",
-            "....kkkkk", "kkkkkkkkk", ".krrrrrk.", "..kkkkk.."},
-           x, y);
+    c.draw(
+        {
+            "....k....",
+            "....kk...",
+            "....kwk..",
+            "....kwwk.",
+            "....kwwwk",
+            "....kwwwk",
+            "....kkkkk",
+            "kkkkkkkkk",
+            ".krrrrrk.",
+            "..kkkkk..",
+        },
+        x, y);
 }
 
 // The trunk: stamped discs in alternating bands of red and dithered orange,

@@ -1,5 +1,6 @@
 #include "CardArt.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,119 +14,229 @@ namespace {
 // what it holds, the jack's plume. Letters: k black, w white, y yellow,
 // r red, b blue, m magenta, g green, c cyan.
 
+// clang-format off
+// Crown with three points and jewels, full beard, ermine collar, red robe with
+// a gold front.
+const Art kKingLeftHalf = {
+    ".......................",
+    "...............k......k",
+    "..............kyk....ky",
+    "..............kyk....ky",
+    "..............kyyk..kyy",
+    "..............kyyyk.kyy",
+    "..............kyyyykyyy",
+    "..............kyyyyyyyy",
+    "..............kkkkkkkkk",
+    "..............kyyrryybb",
+    "..............kyyrryybb",
+    "..............kkkkkkkkk",
+    ".............kyykwwwwww",
+    "............kyyykwwwwww",
+    "............kyykwkkkwww",
+    "............kyykwwkkwww",
+    "............kyykwwkkwwk",
+    "............kyykwwwwwwk",
+    "............kyyykrwwwkk",
+    "...........kkyyyykkyyyy",
+    "........kkkwkyyyyyyyrrr",
+    "......kkwwwkkyyyyyyyyyy",
+    "....kkwkwwwkwkyyyyyyyyy",
+    "...kwwwwwkwwwkkyyyyyyyy",
+    "..kwkwwwwwwkwwkyyyyyyyy",
+    "..kwwwkwwkwwwwwkyyyyyyy",
+    "..kkkkkkkkkkkkkkkyyyyyy",
+    "..kbbbbkrrrrrrrrkkyyyyy",
+    "..kbbbbkrrryrrrrrrkkkyy",
+    "..kbbbbkrrykyrrrrrrrkkk",
+    "..kbbbbkrrryrrrrrrrkyyy",
+    "..kbbbkrrrrrrrrrrrrkyky",
+    "..kbbbkrrrrrrrryrrrkyyy",
+    "..kbbbkrrrrrrrykyrrkyky",
+    "..kbbkrrrrrrrrryrrrkyyy",
+    "..kykkkrrrrrrrrrrrrkyky",
+    "..kyyykrrryrrrrrrrrkyyy",
+    "..kkkkrrrykyrrrrrrrkyky",
+    "...kwwkrrryrrrrrrrrkyyy",
+    "...kwwkrrrrrrrrrrrrkyky",
+};
+
+const Art kSceptreHead = {
+    "..k..",
+    ".kyk.",
+    "kyryk",
+    ".kyk.",
+    "..k..",
+    ".kyk.",
+    ".kyk.",
+};
+
+// A small crown over long golden hair, a laced magenta gown, blue sleeves.
+const Art kQueenLeftHalf = {
+    ".......................",
+    ".......................",
+    ".................k....k",
+    ".................kk..ky",
+    ".................kyk.ky",
+    ".................kyykyy",
+    ".................kyyyyy",
+    ".................krryyb",
+    ".................kkkkkk",
+    "..............kkkyyyyyy",
+    ".............kyyykkkkkk",
+    "............kyyyykwwwww",
+    "............kyyykwwwwww",
+    "...........kyyykwwwwwww",
+    "...........kyyykwkkwwww",
+    "...........kyyykwwkkwww",
+    "...........kyyykwwkkwwk",
+    "...........kyyykwwwwwwk",
+    "...........kyyykwrwwwkk",
+    "...........kyyyykwwwwww",
+    "...........kyyyykwwwwrr",
+    "...........kyyyyykwwwww",
+    "..........kyyyyyyykkwww",
+    "..........kyyyyyyyyykww",
+    ".........kyyyyyyyykkkkk",
+    "........kkyyyyyykmmmkyy",
+    "......kkbbkyyyykmmmmmkr",
+    "....kkbbbbkyyykmmmmmmmk",
+    "...kbbbbbbbkyykmmmmmmmm",
+    "..kbbbbbbbbbkkmmmmmmkmm",
+    "..kbbbbbbbbbkmmmmmmmmkm",
+    "..kbbbbbkbbbkmmmmmkmmmk",
+    "..kbbbbkbbbbkmmmmmmkmkm",
+    "..kbbbkbbbbbkmmmmmmmkmm",
+    "..kbbbkbbbbkmmmmmmmkmkm",
+    "..kbbbkbbbbkmmmmmmkmmmk",
+    "..kbbbkbbbbkmmmmmmmkmkm",
+    "..kyyykbbbbkmmmmmmmmkmm",
+    "..kkkkkbbbbkmmmmmmmkmkm",
+    "...kwwkbbbbkmmmmmmkmmmk",
+};
+
+// A red rose held in her hand.
+const Art kRose = {
+    "..kkk..",
+    ".krrrk.",
+    "krrkrrk",
+    "krkykrk",
+    "krrkrrk",
+    ".krrrk.",
+    ".kkgkk.",
+    "kgkgk..",
+    "kggkgk.",
+    ".kkgkgk",
+    "...gkk.",
+    "...gk..",
+    "...gk..",
+    "..kgk..",
+    ".kwwwk.",
+    "kwwwwwk",
+    "kwwwwwk",
+    ".kkkkk.",
+};
+
+// A red cap with a gold band, short hair, a ruff, a green doublet with slashed
+// red sleeves.
+const Art kJackLeftHalf = {
+    ".......................",
+    ".......................",
+    ".......................",
+    ".......................",
+    ".................kkkkkk",
+    "...............kkrrrrrr",
+    "..............krrrrrrrr",
+    ".............krrrrrrrrr",
+    "............krrrrrrrrrr",
+    "...........kkkkkkkkkkkk",
+    "...........kykykykykyky",
+    "............kkkkkkkkkkk",
+    "............kyykwwwwwww",
+    "............kyykwwwwwww",
+    "............kyykwkkkwww",
+    "............kyykwwwwwww",
+    "............kyykwwkkwww",
+    "............kyykwwkkwwk",
+    ".............kykwwwwwwk",
+    ".............kykwrwwwkk",
+    "..............kkwwwwwww",
+    "...............kwwwkkrr",
+    "................kwwwwww",
+    "................kkkkkkk",
+    "...........kkkkkwkwkwkw",
+    "........kkkrkwwkwkwkwkw",
+    "......kkrrrkkwkkkkkkkkk",
+    ".....krrrrrrkkgggggkyyk",
+    "....krkrrrrrkgggggggkyy",
+    "...krrkrrrrkgggggggggky",
+    "...krrrkkrrkggggggggkyy",
+    "..krrrrrrkrkgggggggggky",
+    "..krrrrrrrkkggggggggkyy",
+    "..kkkrrrrrkgggggggggkky",
+    "..krrkkrrrkgggggggggkyy",
+    "..krrrrkkrkggggggggggky",
+    "..kkkkkkrrkkkkkkkkkkkkk",
+    "..kwwwwkkkkyyyyyyyykyyk",
+    "...kwwkkrkkkkkkkkkkkkkk",
+    "...kkkkkrkgggggggggkyyy",
+};
+
+const Art kHalberdHead = {
+    "....k...",
+    "...kck..",
+    "...kck..",
+    "kk.kck..",
+    "kckkykkk",
+    "kcccykck",
+    "kcccykk.",
+    "kckkyk..",
+    "kk.kyk..",
+    "...kyk..",
+};
+
+// Green plume curling over the cap.
+const Art kPlume = {
+    ".......kkk.....",
+    ".....kkgggkk...",
+    "...kkggkkkggk..",
+    "..kggkk...kgk..",
+    ".kgk.......k...",
+    "..k............",
+};
+
+// A hand closed round a staff.
+const Art kFist = {
+    ".kkk.",
+    "kwwwk",
+    "kkkkk",
+    "kwwwk",
+    ".kkk.",
+};
+// clang-format on
+
 struct Overlay {
-    Art art;
+    const Art& art;
     int x;
     int y;
 };
 
 struct Figure {
-    Art leftHalf;
+    const Art& leftHalf;
     std::vector<Overlay> overlays;
+    int staffX; // the staff held in the figure's hand, outlined wood
+    int staffTop;
+    int staffBottom;
 };
-
-// A staff of yellow wood outlined in black, from row y down to lastRow.
-Overlay Staff(int x, int y, int lastRow) {
-    return {Art(static_cast<size_t>(lastRow - y + 1), "kyk"), x, y};
-}
-
-const Art kFist = {".kkk.", "kwwwk", "kkkkk", "kwwwk", ".kkk."};
-
-// Crown with three points and jewels, full beard, ermine collar, red robe with
-// a gold front; a sceptre in his left hand.
-Figure King() {
-    return {{
-                ".......................", "...............k......k", "..............kyk....ky",
-                "..............kyk....ky", "..............kyyk..kyy", "..............kyyyk.kyy",
-                "..............kyyyykyyy", "..............kyyyyyyyy", "..............kkkkkkkkk",
-                "..............kyyrryybb", "..............kyyrryybb", "..............kkkkkkkkk",
-                ".............kyykwwwwww", "............kyyykwwwwww", "............kyykwkkkwww",
-                "............kyykwwkkwww", "............kyykwwkkwwk", "............kyykwwwwwwk",
-                "............kyyykrwwwkk", "...........kkyyyykkyyyy", "........kkkwkyyyyyyyrrr",
-                "......kkwwwkkyyyyyyyyyy", "....kkwkwwwkwkyyyyyyyyy", "...kwwwwwkwwwkkyyyyyyyy",
-                "..kwkwwwwwwkwwkyyyyyyyy", "..kwwwkwwkwwwwwkyyyyyyy", "..kkkkkkkkkkkkkkkyyyyyy",
-                "..kbbbbkrrrrrrrrkkyyyyy", "..kbbbbkrrryrrrrrrkkkyy", "..kbbbbkrrykyrrrrrrrkkk",
-                "..kbbbbkrrryrrrrrrrkyyy", "..kbbbkrrrrrrrrrrrrkyky", "..kbbbkrrrrrrrryrrrkyyy",
-                "..kbbbkrrrrrrrykyrrkyky", "..kbbkrrrrrrrrryrrrkyyy", "..kykkkrrrrrrrrrrrrkyky",
-                "..kyyykrrryrrrrrrrrkyyy", "..kkkkrrrykyrrrrrrrkyky", "...kwwkrrryrrrrrrrrkyyy",
-                "...kwwkrrrrrrrrrrrrkyky",
-            },
-            {
-                {{"..k..", ".kyk.", "kyryk", ".kyk.", "..k..", ".kyk.", ".kyk."}, 37, 0},
-                Staff(38, 7, 36),
-                {kFist, 37, 33},
-            }};
-}
-
-// A small crown over long golden hair, a laced magenta gown with blue
-// sleeves; a red rose in her left hand.
-Figure Queen() {
-    return {{
-                ".......................", ".......................", "......................k",
-                ".................k...ky", "................kyk...k", "................kyk..ky",
-                "................kyykkyy", "................kyyyyyy", "................kkkkkkk",
-                "..............kkkyyyyyy", ".............kyyykkkkkk", "............kyyyykwwwww",
-                "............kyyykwwwwww", "...........kyyykwwwwwww", "...........kyyykwkkwwww",
-                "...........kyyykwwkkwww", "...........kyyykwwkkwwk", "...........kyyykwwwwwwk",
-                "...........kyyykwrwwwkk", "...........kyyyykwwwwww", "...........kyyyykwwwwrr",
-                "...........kyyyyykwwwww", "..........kyyyyyyykkwww", "..........kyyyyyyyyykww",
-                ".........kyyyyyyyykkkkk", "........kkyyyyyykmmmkyy", "......kkbbkyyyykmmmmmkr",
-                "....kkbbbbkyyykmmmmmmmk", "...kbbbbbbbkyykmmmmmmmm", "..kbbbbbbbbbkkmmmmmmkmm",
-                "..kbbbbbbbbbkmmmmmmmmkm", "..kbbbbbkbbbkmmmmmkmmmk", "..kbbbbkbbbbkmmmmmmkmkm",
-                "..kbbbkbbbbbkmmmmmmmkmm", "..kbbbkbbbbkmmmmmmmkmkm", "..kbbbkbbbbkmmmmmmkmmmk",
-                "..kbbbkbbbbkmmmmmmmkmkm", "..kyyykbbbbkmmmmmmmmkmm", "..kkkkkbbbbkmmmmmmmkmkm",
-                "...kwwkbbbbkmmmmmmkmmmk",
-            },
-            {
-                {{"..kkk..", ".krrrk.", "krrkrrk", "krkykrk", "krrkrrk", ".krrrk.", ".kkgkk.",
-                  "kgkgk..", "kggkgk.", ".kkgkgk", "...gkk.", "...gk..", "...gk..", "..kgk..",
-                  ".kwwwk.", "kwwwwwk", "kwwwwwk", ".kkkkk."},
-                 35,
-                 21},
-            }};
-}
-
-// A red cap with a gold band and a green plume, short hair, a ruff, a green
-// doublet with slashed red sleeves; a halberd in his left hand.
-Figure Jack() {
-    return {{
-                ".......................", ".......................", ".......................",
-                ".......................", ".................kkkkkk", "...............kkrrrrrr",
-                "..............krrrrrrrr", ".............krrrrrrrrr", "............krrrrrrrrrr",
-                "...........kkkkkkkkkkkk", "...........kykykykykyky", "............kkkkkkkkkkk",
-                "............kyykwwwwwww", "............kyykwwwwwww", "............kyykwkkkwww",
-                "............kyykwwwwwww", "............kyykwwkkwww", "............kyykwwkkwwk",
-                ".............kykwwwwwwk", ".............kykwrwwwkk", "..............kkwwwwwww",
-                "...............kwwwkkrr", "................kwwwwww", "................kkkkkkk",
-                "...........kkkkkwkwkwkw", "........kkkrkwwkwkwkwkw", "......kkrrrkkwkkkkkkkkk",
-                ".....krrrrrrkkgggggkyyk", "....krkrrrrrkgggggggkyy", "...krrkrrrrkgggggggggky",
-                "...krrrkkrrkggggggggkyy", "..krrrrrrkrkgggggggggky", "..krrrrrrrkkggggggggkyy",
-                "..kkkrrrrrkgggggggggkky", "..krrkkrrrkgggggggggkyy", "..krrrrkkrkggggggggggky",
-                "..kkkkkkrrkkkkkkkkkkkkk", "..kwwwwkkkkyyyyyyyykyyk", "...kwwkkrkkkkkkkkkkkkkk",
-                "...kkkkkrkgggggggggkyyy",
-            },
-            {
-                {{"....k...", "...kck..", "...kck..", "kk.kck..", "kckkykkk", "kcccykck",
-                  "kcccykk.", "kckkyk..", "kk.kyk..", "...kyk.."},
-                 36,
-                 1},
-                Staff(39, 11, 32),
-                {kFist, 37, 31},
-                {{".......kkk.....", ".....kkgggkk...", "...kkggkkkggk..", "..kggkk...kgk..",
-                  ".kgk.......k...", "..k............"},
-                 18,
-                 0},
-            }};
-}
 
 Figure FigureOf(int value) {
     switch (value) {
     case 11:
-        return Jack();
+        return {
+            kJackLeftHalf, {{kHalberdHead, 36, 1}, {kFist, 37, 31}, {kPlume, 18, 0}}, 39, 11, 32};
     case 12:
-        return Queen();
+        return {kQueenLeftHalf, {{kRose, 35, 21}}, 0, 0, -1};
     case 13:
-        return King();
+        return {kKingLeftHalf, {{kSceptreHead, 37, 0}, {kFist, 37, 33}}, 38, 7, 36};
     default:
         throw std::invalid_argument("no court figure for value " + std::to_string(value));
     }
@@ -150,6 +261,10 @@ Art CourtHalf(int value, Suit suit) {
     if (ArtWidth(half) != kCourtHalfWidth || static_cast<int>(half.size()) != kCourtHalfHeight) {
         throw std::logic_error("court figure of the wrong size");
     }
+    // The staff goes behind the fist, so it is pasted first.
+    const Art staff(static_cast<size_t>(std::max(0, figure.staffBottom - figure.staffTop + 1)),
+                    "kyk");
+    Paste(half, staff, figure.staffX, figure.staffTop);
     for (const Overlay& overlay : figure.overlays) {
         Paste(half, overlay.art, overlay.x, overlay.y);
     }

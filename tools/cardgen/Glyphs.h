@@ -18,7 +18,7 @@ Art SmallSuitSign(Suit suit);
 Art Pip(Suit suit);
 constexpr int kPipWidth = 11;
 constexpr int kPipHeight = 12;
-// The ace's single large heart, 25 x 22.
+// The ace's single large heart, 31 x 27, with a white glint.
 Art AceHeart();
 
 } // namespace cardgen
