@@ -16,6 +16,8 @@ namespace quorvel {
 
 namespace {
 
+using namespace solver;
+
 constexpr std::int64_t Target = 24;
 constexpr unsigned AllCards = (1u << CardCount) - 1;
 
@@ -148,7 +150,7 @@ class AnswerBuilder {
         DisjointSets sets(forms.size());
         std::vector<std::string> best(forms.size());
         for (std::size_t i = 0; i < forms.size(); ++i) {
-            best[i] = Texts(i, *forms[i], sets);
+            best[i] = BestText(i, *forms[i], sets);
         }
         return Group(forms, best, sets);
     }
@@ -157,7 +159,7 @@ class AnswerBuilder {
     // The simplest succeeding text of the tree, empty when none of the tree's
     // own texts succeeds (then the tree is no answer). Joins the tree with
     // every tree reached by taking parentheses out while the text succeeds.
-    std::string Texts(std::size_t i, const Expr& form, DisjointSets& sets) {
+    std::string BestText(std::size_t i, const Expr& form, DisjointSets& sets) {
         auto written = WrittenForms(form);
         std::sort(written.begin(), written.end(), SimplerText);
         const auto own = std::find_if(written.begin(), written.end(),
@@ -235,6 +237,39 @@ class AnswerBuilder {
     std::unordered_map<std::string, bool> verdicts_;
 };
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Byte by byte, except that numbers compare by value: 2*4+6+10 before
+// 10+2*4+6.
+bool NumbersByValueLess(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            const std::size_t endA = std::find_if_not(a.begin() + i, a.end(), IsDigit) - a.begin();
+            const std::size_t endB = std::find_if_not(b.begin() + j, b.end(), IsDigit) - b.begin();
+            // No leading zeros: the longer number is the larger.
+            if (endA - i != endB - j) {
+                return endA - i < endB - j;
+            }
+            const int order = a.compare(i, endA - i, b, j, endB - j);
+            if (order != 0) {
+                return order < 0;
+            }
+            i = endA;
+            j = endB;
+        } else if (a[i] != b[j]) {
+            return a[i] < b[j];
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 std::vector<Answer> Search(const SeenValues& values) {
     ExprPool pool;
     const auto forms = FormSearch(values, pool).Run();
@@ -246,9 +281,11 @@ std::vector<Answer> Search(const SeenValues& values) {
 bool SimplerText(const std::string& a, const std::string& b) {
     const auto rank = [](const std::string& text) {
         return std::make_tuple(ParenthesisPairs(text), std::count(text.begin(), text.end(), '/'),
-                               std::count(text.begin(), text.end(), '-'), std::cref(text));
+                               std::count(text.begin(), text.end(), '-'));
     };
-    return rank(a) < rank(b);
+    const auto rankA = rank(a);
+    const auto rankB = rank(b);
+    return rankA != rankB ? rankA < rankB : NumbersByValueLess(a, b);
 }
 
 std::vector<Answer> Solver::Solve(const CardValues& cards) {

@@ -7,13 +7,17 @@
 // intermediate value or a zero divisor fails. What is reported is only what
 // Judge has confirmed.
 //
-// Answers are distinct: two expressions are one answer when one can be
-// turned into the other by reordering or regrouping chains of + and of *, and
-// by taking out parentheses while the text still succeeds. Each canonical
-// tree (see SolverExpr.h) is written in every order of its chains with the
-// parentheses its grouping needs; taking pairs of parentheses out of those
-// texts gives other trees, and when such a text succeeds its tree joins the
-// same answer. The answer is printed as its simplest text that succeeds.
+// Answers are distinct. Two expressions are one answer when
+// - their canonical trees are equal (SolverExpr.h): chains of + and of *
+//   reordered or regrouped, a chain of + and - taken as the terms added and
+//   the terms subtracted; or
+// - one text comes from the other by taking out parentheses and still
+//   succeeds: the answer did not need them;
+// and so on transitively. Each tree worth 24 is written in every order of its
+// chains with the parentheses its grouping needs; every subset of those
+// pairs is taken out, and the tree of each shorter text that Judge accepts
+// joins the same answer. The answer is printed as the simplest succeeding
+// text of all its trees, so no pair of its parentheses can be taken out.
 #pragma once
 
 #include "CardValues.h"
@@ -33,7 +37,7 @@ struct Answer {
 };
 
 // "Simplest first": fewer pairs of parentheses, then fewer divisions, then
-// fewer subtractions, then the texts byte by byte.
+// fewer subtractions, then the texts byte by byte, numbers by value.
 bool SimplerText(const std::string& a, const std::string& b);
 
 class Solver {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-namespace quorvel {
+namespace quorvel::solver {
 
 namespace {
 
@@ -347,4 +347,4 @@ int ParenthesisPairs(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '('));
 }
 
-} // namespace quorvel
+} // namespace quorvel::solver

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvel {
+namespace quorvel::solver {
 
 enum class ExprKind : char { Number, Sum, Product, Quotient };
 
@@ -83,4 +83,4 @@ std::vector<std::string> WithoutParentheses(const std::string& text);
 
 int ParenthesisPairs(const std::string& text);
 
-} // namespace quorvel
+} // namespace quorvel::solver

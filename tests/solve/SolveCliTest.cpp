@@ -72,6 +72,7 @@ TEST(SolveCli, PrintsTheAnswersOfADeal) {
 }
 
 TEST(SolveCli, CardLettersInEitherCaseAndEveryLineIsRight) {
+    EXPECT_EQ(RunSolve({"j", "05", "5", "A"}).out, RunSolve({"11", "5", "5", "1"}).out);
     const SolveRun run = RunSolve({"j", "5", "5", "A"});
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);

@@ -12,6 +12,8 @@
 namespace quorvel {
 namespace {
 
+using namespace solver;
+
 std::set<std::string> AsSet(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};
 }

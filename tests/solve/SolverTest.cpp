@@ -17,6 +17,8 @@
 namespace quorvel {
 namespace {
 
+using namespace solver;
+
 std::string Show(const CardValues& cards) {
     std::string text;
     for (const auto card : cards) {
@@ -205,8 +207,9 @@ TEST(Solver, RejectsWhatIsNoDeal) {
 
 TEST(SimplerText, ParenthesesThenDivisionsThenSubtractionsThenBytes) {
     const std::vector<std::string> ordered = {
-        "1*2*3*4",   // no parentheses, no division, no subtraction
-        "2*6+4+8",   // bytes decide between equals
+        "1*2*3*4",  // no parentheses, no division, no subtraction
+        "2*4+6+10", // bytes decide between equals, numbers by value
+        "2*6+4+8",   "10+2*4+6",
         "4*8-2-6",   // two subtractions
         "2*3*4/1",   // a division outweighs subtractions
         "(1+2+3)*4", // a pair of parentheses outweighs everything else

@@ -5,11 +5,12 @@
 // --all prints one line per multiset of four cards: the cards, the number of
 // answers and the simplest answer ("-" for none), separated by tabs.
 // --count compares how many of the 1820 multisets the game's rules and the
-// usual rules can make; --help shows the usage. Bad arguments get one line on stderr and exit
-// code 2.
+// usual rules can make; --help shows the usage. Bad arguments get one line
+// on stderr and exit code 2.
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <sstream>
@@ -55,8 +56,13 @@ int ParseCard(const std::string& arg) {
     }
     const bool negative = arg.size() > 1 && arg[0] == '-' && AllDigits(arg.substr(1));
     if (negative || AllDigits(arg)) {
-        // Long digit strings are out of range as well; stoi would overflow.
-        const int value = negative || arg.size() > 2 ? 0 : std::stoi(arg);
+        int value = 0;
+        if (!negative) {
+            for (const char digit : arg) {
+                // Capped, so that a long digit string cannot overflow.
+                value = std::min(value * 10 + (digit - '0'), 100);
+            }
+        }
         if (value < 1 || value > 13) {
             throw UsageError("牌值 " + arg + " 超出范围：应为 1 到 13，或 A、J、Q、K");
         }
