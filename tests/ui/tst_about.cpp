@@ -54,6 +54,7 @@ class TstAbout : public QObject {
     void controlsLayout_data();
     void controlsLayout();
     void textsAndFonts();
+    void showsTheIconCopy();
     void linksOpenTheirAddresses();
     void onlyTheButtonTakesFocus();
     void opensModalCentredWithFocusOnButton();
@@ -146,6 +147,13 @@ void TstAbout::textsAndFonts() {
     QCOMPARE(mail->geometry().right() + 1, 120);
     QVERIFY(home->alignment().testFlag(Qt::AlignRight));
     QVERIFY(mail->alignment().testFlag(Qt::AlignRight));
+}
+
+void TstAbout::showsTheIconCopy() {
+    TFormAbout about;
+    const QPixmap icon = part<QLabel>(about, "Image1")->pixmap();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.hasAlphaChannel()); // drawn with its transparency
 }
 
 void TstAbout::linksOpenTheirAddresses() {
