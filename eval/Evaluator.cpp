@@ -2,73 +2,88 @@
 
 #include "Reducer.h"
 
+#include <charconv>
 #include <string_view>
-#include <vector>
 
 namespace quorvel {
 
 namespace {
 
-// The texts of the groups still open, outermost first; texts[0] is the
-// expression outside all groups.
-class GroupStack {
+// The text read so far, with its closed groups replaced by their values. The
+// '(' of the groups still open stay in it, so the inside of the innermost one
+// is everything behind the last '('.
+class GroupReducer {
   public:
-    std::string& Current() { return texts_[depth_]; }
-    bool Nested() const { return depth_ > 0; }
+    explicit GroupReducer(std::size_t capacity) { work_.reserve(capacity); }
+
+    void Append(std::string_view bytes) { work_.append(bytes.data(), bytes.size()); }
 
     void Open() {
-        ++depth_;
-        if (texts_.size() <= depth_) {
-            texts_.emplace_back();
-        }
-        texts_[depth_].clear();
+        work_ += '(';
+        ++open_;
     }
 
-    // The group's inside; the caller appends its value to Current() next.
-    std::string_view Close() { return texts_[depth_--]; }
+    // A ')' closes the innermost open group, or is an ordinary byte.
+    void Close() {
+        if (open_ == 0) {
+            work_ += ')';
+            return;
+        }
+        const std::size_t a = work_.rfind('(');
+        const std::int32_t value = detail::ReduceSubText(std::string_view(work_).substr(a + 1));
+        work_.resize(a);
+        AppendDecimal(value);
+        --open_;
+    }
+
+    std::int32_t Finish() {
+        if (open_ > 0) {
+            throw EvalError("'(' without ')'");
+        }
+        return detail::ReduceSubText(work_);
+    }
 
   private:
-    std::vector<std::string> texts_{1};
-    std::size_t depth_ = 0;
+    void AppendDecimal(std::int32_t value) {
+        char digits[16];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        work_.append(digits, static_cast<std::size_t>(end.ptr - digits));
+    }
+
+    std::string work_;
+    std::size_t open_ = 0;
 };
 
 } // namespace
 
 std::int32_t SubCompute(const std::string& text) {
-    return detail::Reducer().SubCompute(text);
+    return detail::ReduceSubText(text);
 }
 
-/* Groups: each ')' closes the nearest open '(' and its inside is replaced by
-   the decimal text of its value, with no operator put in. A ')' with no '('
-   open stays in the text; a '(' never closed fails as an empty group. */
+/* Groups: each ')' closes the nearest open '(' and the group is replaced by
+   the decimal text of SubCompute of its inside, with no operator put in. A
+   ')' with no '(' open stays in the text; a '(' never closed fails. */
 std::int32_t TotalCompute(const std::string& text) {
-    // Matching each ')' to the nearest open '(' pairs the same parentheses as
-    // reducing the last '(' with the first ')' behind it, again and again;
-    // the values of the groups do not depend on the order they are taken in.
-    detail::Reducer reducer;
-    GroupStack groups;
+    // Closing each ')' on the nearest open '(' pairs the same parentheses as
+    // taking the last '(' with the first ')' behind it again and again, and a
+    // group's value does not depend on the order the groups are taken in.
+    GroupReducer groups(text.size());
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t paren = text.find_first_of("()", start);
-        const std::size_t end = paren == std::string::npos ? text.size() : paren;
-        groups.Current().append(text, start, end - start);
-        if (paren == std::string::npos) {
-            break;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '(' && c != ')') {
+            continue;
         }
-        if (text[paren] == '(') {
+        groups.Append(std::string_view(text).substr(start, i - start));
+        if (c == '(') {
             groups.Open();
-        } else if (groups.Nested()) {
-            const std::int32_t value = reducer.SubCompute(groups.Close());
-            groups.Current() += DecimalText(value);
         } else {
-            groups.Current() += ')';
+            groups.Close();
         }
-        start = paren + 1;
+        start = i + 1;
     }
-    if (groups.Nested()) {
-        throw EvalError("'(' without ')'");
-    }
-    return reducer.SubCompute(groups.Current());
+    groups.Append(std::string_view(text).substr(start));
+    return groups.Finish();
 }
 
 } // namespace quorvel

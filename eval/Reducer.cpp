@@ -4,6 +4,8 @@
 #include "Evaluator.h"
 #include "Operand.h"
 
+#include <utility>
+
 namespace quorvel::detail {
 
 namespace {
@@ -40,6 +42,176 @@ std::uint32_t Magnitude(std::int32_t value) {
     return value < 0 ? 0U - bits : bits;
 }
 
+// head, then every item left in `rest`, as text.
+template <typename Stream> std::string JoinRest(const Segment& head, Stream& rest) {
+    std::string text;
+    head.AppendTo(text);
+    while (!rest.AtEnd()) {
+        const Item item = rest.Take();
+        text += item.op;
+        item.segment.AppendTo(text);
+    }
+    return text;
+}
+
+// A right operand and whether it took in the rest of the text.
+struct RightOperand {
+    std::int32_t value;
+    bool reachesEnd;
+};
+
+// The right operand of an operator whose text behind it starts with `head`
+// and goes on with `rest`: head alone when the next scanned operator is seen,
+// otherwise everything to the end of the text.
+template <typename Stream> RightOperand Right(const Segment& head, Stream& rest) {
+    if (head.Length() < UnseenOperatorDistance || rest.AtEnd()) {
+        return {ParseSegment(head), false};
+    }
+    return {ParseOperandView(JoinRest(head, rest)), true};
+}
+
+// The operands of the text, in order.
+class Tokenizer final : public ItemStream<Tokenizer> {
+  public:
+    explicit Tokenizer(std::string_view text) : text_(text) {}
+
+    bool Produce(Item& item) {
+        if (done_) {
+            return false;
+        }
+        // One pass finds both the end of the operand and its first '^'.
+        std::uint32_t caret = Segment::NoCaret;
+        std::size_t end = start_;
+        for (; end < text_.size() && !IsScanned(text_[end]); ++end) {
+            if (text_[end] == '^' && caret == Segment::NoCaret) {
+                caret = static_cast<std::uint32_t>(end - start_);
+            }
+        }
+        item = {op_, {text_.substr(start_, end - start_)}};
+        item.segment.caret = caret;
+        done_ = end == text_.size();
+        if (!done_) {
+            op_ = text_[end];
+            start_ = end + 1;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t start_ = 0;
+    char op_ = '\0';
+    bool done_ = false;
+};
+
+// Writes a value into the stream as its decimal text lands in the text: a
+// negative one gives an empty operand, then '-' and the digits.
+class ValueWriter {
+  public:
+    Item Write(char op, std::int32_t value) {
+        if (value >= 0) {
+            return {op, Segment::Written(Magnitude(value))};
+        }
+        digits_ = Item{'-', Segment::Written(Magnitude(value))};
+        return {op, Segment{}};
+    }
+
+    // The digits of a negative value, once, after Write.
+    std::optional<Item> TakeDigits() { return std::exchange(digits_, std::nullopt); }
+
+  private:
+    std::optional<Item> digits_;
+};
+
+/* Power stage: each operand holding a '^', from left to right, becomes
+   base ^ exponent, the base before its first '^' and the exponent the rest
+   of the operand (so a second '^' fails the conversion). */
+template <typename Source> class PowerStage final : public ItemStream<PowerStage<Source>> {
+  public:
+    explicit PowerStage(Source& source) : source_(source) {}
+
+    bool Produce(Item& item) {
+        if (std::optional<Item> digits = writer_.TakeDigits()) {
+            item = *digits;
+            return true;
+        }
+        if (source_.AtEnd()) {
+            return false;
+        }
+        item = source_.Take();
+        const std::uint32_t caret = item.segment.caret;
+        if (caret != Segment::NoCaret) {
+            const std::string_view text = item.segment.text;
+            const std::int32_t base = ParseOperandView(text.substr(0, caret));
+            const RightOperand exponent = Right({text.substr(caret + 1)}, source_);
+            item = writer_.Write(item.op, Power(base, exponent.value));
+        }
+        return true;
+    }
+
+  private:
+    Source& source_;
+    ValueWriter writer_;
+};
+
+/* Multiplicative stage: at each '*' or '/', from left to right, the operand
+   before it (the result so far) and the one behind it become one value; a
+   '-' written back splits off and stays in front as an operator. */
+template <typename Source>
+class MultiplicativeStage final : public ItemStream<MultiplicativeStage<Source>> {
+  public:
+    explicit MultiplicativeStage(Source& source) : source_(source) {}
+
+    bool Produce(Item& item) {
+        std::optional<Item> current = writer_.TakeDigits();
+        if (!current) {
+            if (source_.AtEnd()) {
+                return false;
+            }
+            current = source_.Take();
+        }
+        while (!source_.AtEnd() && IsMultiplicative(source_.Peek().op)) {
+            const Item next = source_.Take();
+            const std::int32_t a = ParseSegment(current->segment);
+            const std::int32_t value = Apply(next.op, a, Right(next.segment, source_).value);
+            current = writer_.Write(current->op, value);
+            if (value < 0) {
+                break; // the empty operand goes out now, the digits come next
+            }
+        }
+        item = *current;
+        return true;
+    }
+
+  private:
+    static bool IsMultiplicative(char op) { return op == '*' || op == '/'; }
+
+    Source& source_;
+    ValueWriter writer_;
+};
+
+/* Additive stage: the running sum at the front of the text takes in the next
+   operand by '+' or '-', from left to right; a sum below zero would put a '-'
+   at position 1, where the next pass finds an empty left operand. */
+template <typename Source> std::int32_t AdditiveStage(Source& source) {
+    const Item first = source.Take();
+    if (source.AtEnd()) {
+        return ParseSegment(first.segment);
+    }
+    // AnyFirstPos does not see the first operator: the whole text is one operand.
+    if (first.segment.Length() >= UnseenOperatorDistance) {
+        return ParseOperandView(JoinRest(first.segment, source));
+    }
+    std::int32_t sum = ParseSegment(first.segment);
+    while (!source.AtEnd()) {
+        const Item next = source.Take();
+        sum = Apply(next.op, sum, Right(next.segment, source).value);
+        if (sum < 0) {
+            throw EvalError("negative intermediate value");
+        }
+    }
+    return sum;
+}
+
 } // namespace
 
 std::size_t Segment::Length() const {
@@ -54,147 +226,17 @@ void Segment::AppendTo(std::string& out) const {
     }
 }
 
-std::int32_t Reducer::SubCompute(std::string_view text) {
-    Tokenize(text);
-    PowerStage();
-    MultiplicativeStage();
-    return AdditiveStage();
-}
-
-void Reducer::Tokenize(std::string_view text) {
-    segments_.clear();
-    ops_.clear();
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsScanned(text[i])) {
-            segments_.push_back({text.substr(start, i - start)});
-            ops_.push_back(text[i]);
-            start = i + 1;
-        }
+std::int32_t ReduceSubText(std::string_view text) {
+    Tokenizer tokens(text);
+    // A lone operand without '^' (such as a group's value met again) passes
+    // every stage unchanged.
+    if (const Segment& first = tokens.Peek().segment;
+        first.text.size() == text.size() && first.caret == Segment::NoCaret) {
+        return ParseSegment(first);
     }
-    segments_.push_back({text.substr(start)});
-}
-
-/* Power stage: each operand holding a '^', from left to right, becomes
-   base ^ exponent, the base before its first '^' and the exponent the rest
-   of the operand (so a second '^' fails the conversion). */
-void Reducer::PowerStage() {
-    StartOutput();
-    for (std::size_t i = 0; i < segments_.size(); ++i) {
-        if (i > 0) {
-            outOps_.push_back(ops_[i - 1]);
-        }
-        const Segment& segment = segments_[i];
-        const std::size_t caret = segment.written ? std::string_view::npos : segment.text.find('^');
-        if (caret == std::string_view::npos) {
-            outSegments_.push_back(segment);
-            continue;
-        }
-        const std::int32_t base = ParseOperandView(segment.text.substr(0, caret));
-        const RightOperand exponent = Right({segment.text.substr(caret + 1)}, i);
-        PushValue(Power(base, exponent.value));
-        if (exponent.reachesEnd) {
-            break;
-        }
-    }
-    SwapOutput();
-}
-
-/* Multiplicative stage: at each '*' or '/', from left to right, the operand
-   before it (the result so far) and the one behind it become one value; a
-   '-' written back splits off and stays in front as an operator. */
-void Reducer::MultiplicativeStage() {
-    StartOutput();
-    outSegments_.push_back(segments_[0]);
-    for (std::size_t j = 1; j < segments_.size(); ++j) {
-        const char op = ops_[j - 1];
-        if (op != '*' && op != '/') {
-            outOps_.push_back(op);
-            outSegments_.push_back(segments_[j]);
-            continue;
-        }
-        const std::int32_t a = ParseSegment(outSegments_.back());
-        outSegments_.pop_back();
-        const RightOperand b = Right(segments_[j], j);
-        PushValue(Apply(op, a, b.value));
-        if (b.reachesEnd) {
-            break;
-        }
-    }
-    SwapOutput();
-}
-
-/* Additive stage: the running sum at the front of the text takes in the
-   next operand by '+' or '-', from left to right; a sum below zero would put
-   a '-' at position 1, where the next pass finds an empty left operand. */
-std::int32_t Reducer::AdditiveStage() const {
-    if (ops_.empty() || segments_[0].Length() >= UnseenOperatorDistance) {
-        return ParseWholeText();
-    }
-    std::int32_t sum = ParseSegment(segments_[0]);
-    for (std::size_t j = 1; j < segments_.size(); ++j) {
-        const RightOperand b = Right(segments_[j], j);
-        sum = Apply(ops_[j - 1], sum, b.value);
-        if (sum < 0) {
-            throw EvalError("negative intermediate value");
-        }
-        if (b.reachesEnd) {
-            break;
-        }
-    }
-    return sum;
-}
-
-// The right operand of an operator whose text behind it starts with `head`,
-// followed by ops_[next] and the segments after it.
-RightOperand Reducer::Right(const Segment& head, std::size_t next) const {
-    if (next >= ops_.size() || head.Length() < UnseenOperatorDistance) {
-        return {ParseSegment(head), false};
-    }
-    std::string rest;
-    head.AppendTo(rest);
-    rest += JoinFrom(next);
-    return {ParseOperandView(rest), true};
-}
-
-std::int32_t Reducer::ParseWholeText() const {
-    if (ops_.empty()) {
-        return ParseSegment(segments_[0]);
-    }
-    std::string text;
-    segments_[0].AppendTo(text);
-    text += JoinFrom(0);
-    return ParseOperandView(text);
-}
-
-// ops_[op] and everything behind it, as text.
-std::string Reducer::JoinFrom(std::size_t op) const {
-    std::string text;
-    for (std::size_t i = op; i < ops_.size(); ++i) {
-        text += ops_[i];
-        segments_[i + 1].AppendTo(text);
-    }
-    return text;
-}
-
-void Reducer::StartOutput() {
-    outSegments_.clear();
-    outOps_.clear();
-}
-
-// Appends the decimal text of a value as it lands in the text: a negative one
-// leaves an empty operand, the operator '-' and the digits.
-void Reducer::PushValue(std::int32_t value) {
-    if (value < 0) {
-        outSegments_.push_back({});
-        outOps_.push_back('-');
-    }
-    outSegments_.push_back(Segment::Written(Magnitude(value)));
-}
-
-void Reducer::SwapOutput() {
-    segments_.swap(outSegments_);
-    ops_.swap(outOps_);
+    PowerStage<Tokenizer> powers(tokens);
+    MultiplicativeStage<PowerStage<Tokenizer>> products(powers);
+    return AdditiveStage(products);
 }
 
 } // namespace quorvel::detail

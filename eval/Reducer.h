@@ -1,8 +1,15 @@
-// The linear-time form of SubCompute. The text is held as its operands
-// (segments) and the scanned operators between them, and each rewrite
-// replaces one operand in that list instead of rebuilding the whole text.
+// The linear-time form of SubCompute.
 //
-// This is exact because every limit of 200 bytes that the rewriting meets is
+// The text is read as a stream of items, each an operand (the bytes between
+// two scanned operators) with the scanned operator in front of it. The three
+// stages are filters on that stream, each pulling from the one before:
+// tokenizer -> powers -> products and quotients -> sums. Every rewrite of the
+// plain rewriter replaces one operand (and the operator in front of the right
+// one) by a value, and each stage only ever meets its operators from left to
+// right, so a stage needs no more than the item it holds and one item of
+// lookahead.
+//
+// This is exact because every 200-byte limit that the rewriting meets is
 // counted from the start of an operand: SplitAtOperator scans the text behind
 // the operator, which begins with the right operand, and the additive stage
 // scans the text that begins with the running sum. Only the length of the one
@@ -11,9 +18,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvel::detail {
 
@@ -21,47 +28,57 @@ namespace quorvel::detail {
 // evaluated, or a value written back, kept as the magnitude whose digits
 // stand in the text (the '-' of a negative value is an operator of its own).
 struct Segment {
+    static constexpr std::uint32_t NoCaret = 0xFFFFFFFFU;
+
     std::string_view text;
     std::uint32_t magnitude = 0;
     bool written = false;
+    std::uint32_t caret = NoCaret; // index of the first '^' in text
 
     static Segment Written(std::uint32_t magnitude) { return {{}, magnitude, true}; }
     std::size_t Length() const;
     void AppendTo(std::string& out) const;
 };
 
-// A right operand and whether it ran on to the end of the text (when the next
-// scanned operator lies too far behind the operator to be seen).
-struct RightOperand {
-    std::int32_t value;
-    bool reachesEnd;
+// An operand and the scanned operator in front of it ('\0' for the first).
+struct Item {
+    char op = '\0';
+    Segment segment;
 };
 
-// Reduces texts without parentheses; keeps its buffers between calls so that
-// the many groups of one expression allocate nothing after the first.
-class Reducer {
+// A stream of items with one item of lookahead, over a Producer that has
+// `bool Produce(Item&)`, writing the next item and false when there is none.
+// Producing an item may throw EvalError; all failures end the evaluation
+// alike, so it does not matter that a lookahead computes a little ahead of
+// the plain rewriter's order.
+template <typename Producer> class ItemStream {
   public:
-    std::int32_t SubCompute(std::string_view text);
+    bool AtEnd() { return !Fill(); }
+
+    const Item& Peek() {
+        Fill();
+        return buffered_;
+    }
+
+    Item Take() {
+        Fill();
+        hasBuffered_ = false;
+        return buffered_;
+    }
 
   private:
-    void Tokenize(std::string_view text);
-    void PowerStage();
-    void MultiplicativeStage();
-    std::int32_t AdditiveStage() const;
+    bool Fill() {
+        if (!hasBuffered_) {
+            hasBuffered_ = static_cast<Producer*>(this)->Produce(buffered_);
+        }
+        return hasBuffered_;
+    }
 
-    RightOperand Right(const Segment& head, std::size_t next) const;
-    std::int32_t ParseWholeText() const;
-    std::string JoinFrom(std::size_t op) const;
-    void StartOutput();
-    void PushValue(std::int32_t value);
-    void SwapOutput();
-
-    // ops_[i] stands between segments_[i] and segments_[i + 1].
-    std::vector<Segment> segments_;
-    std::vector<char> ops_;
-    // The stages write the rewritten text here, then swap it in.
-    std::vector<Segment> outSegments_;
-    std::vector<char> outOps_;
+    Item buffered_;
+    bool hasBuffered_ = false;
 };
+
+// Reduces a text without parentheses. Holds no state between calls.
+std::int32_t ReduceSubText(std::string_view text);
 
 } // namespace quorvel::detail

@@ -79,6 +79,13 @@ const std::vector<Case> GroupCases = {
     {"(1)(2)+3", 15},
     {"$(10)", 16},
     {"(0)x(10)", 16},
+    // A negative group value puts its '-' in as an operator: behind digits
+    // it becomes a subtraction, anywhere else it fails.
+    {"7($FFFFFFFF)", 6},
+    {"7(" + std::string(199, ' ') + "-5)", 2},
+    {"($FFFFFFFF)", Fails},
+    {"($FFFFFFFF)7", Fails},
+    {"2*($FFFFFFFF)", Fails},
 };
 
 const std::vector<Case> FailureCases = {
