@@ -126,14 +126,22 @@ TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
     }
 }
 
+// The game's figure must agree with the table of --all.
 TEST(SolveCli, CountComparesTheGamesRulesWithTheOrdinaryOnes) {
     const SolveRun run = RunSolve({"--count"});
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("本游戏规则"), std::string::npos);
     EXPECT_NE(lines[1].find("普通规则"), std::string::npos);
     EXPECT_NE(lines[1].find("可解：1362 / 1820"), std::string::npos) << lines[1];
+
+    const auto table = Lines(RunSolve({"--all"}).out);
+    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
+        return line.find("\t0\t") == std::string::npos;
+    });
+    EXPECT_NE(lines[0].find("本游戏规则"), std::string::npos);
+    EXPECT_NE(lines[0].find("可解：" + std::to_string(solvable) + " / 1820"), std::string::npos)
+        << lines[0];
 }
 
 TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {

@@ -94,7 +94,7 @@ TEST(Solver, KnownDeals) {
     ASSERT_NE(Covering(threesAndEights, "(3+8)/3*8"), nullptr);
     EXPECT_EQ(Covering(threesAndEights, "(3+8)/3*8")->text, "(3+8)/3*8");
 
-    // J counts as 1: 5*5-1*1 is right (5*5-11*1 could not even be typed).
+    // J counts as 1: 5*5-1*1 is right, and 11 never passes the number check.
     const auto jack = solver.Solve({11, 5, 5, 1});
     EXPECT_NE(Covering(jack, "5*5-1*1"), nullptr);
     for (const auto& text : Texts(jack)) {
