@@ -55,8 +55,27 @@ std::string Groups(std::int64_t size) {
     return Chain(size, "(1+2)*((3-1)/(1+1))+", "1");
 }
 
+// A sum that fails only at its very end, on an empty last operand.
+std::string SumFailingAtEnd(std::int64_t size) {
+    return Chain(size - 1, "1+", "1") + "+";
+}
+
+// Groups opened all along and one left open: found only after the whole text.
+std::string Unclosed(std::int64_t size) {
+    return "(" + Nested(size - 1);
+}
+
 using Builder = std::string (*)(std::int64_t);
 using Evaluate = std::int32_t (*)(const std::string&);
+
+// Bytes per second, and its inverse shown as seconds (ns) per byte.
+void SetPerByte(benchmark::State& state, std::size_t size) {
+    const auto bytes = static_cast<std::int64_t>(size);
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(bytes),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
 
 void Run(benchmark::State& state, Builder build, Evaluate evaluate) {
     const std::string text = build(state.range(0));
@@ -69,12 +88,25 @@ void Run(benchmark::State& state, Builder build, Evaluate evaluate) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(evaluate(text));
     }
-    const auto bytes = static_cast<std::int64_t>(text.size());
-    state.SetBytesProcessed(state.iterations() * bytes);
-    // Bytes per second, inverted: shown as seconds (ns) per byte.
-    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(bytes),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    SetPerByte(state, text.size());
+}
+
+// The same for texts that must fail, the exception included.
+void RunFailing(benchmark::State& state, Builder build) {
+    const std::string text = build(state.range(0));
+    bool failed = true;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(quorvel::TotalCompute(text));
+            failed = false;
+        } catch (const quorvel::EvalError&) {
+        }
+    }
+    if (!failed) {
+        state.SkipWithError("the text did not fail");
+        return;
+    }
+    SetPerByte(state, text.size());
 }
 
 void BM_Chain1999(benchmark::State& state) {
@@ -104,6 +136,14 @@ BENCHMARK(BM_Product)->QUORVEL_SIZES;
 BENCHMARK(BM_Mixed)->QUORVEL_SIZES;
 BENCHMARK(BM_Nested)->QUORVEL_SIZES;
 BENCHMARK(BM_Groups)->QUORVEL_SIZES;
+void BM_SumFailingAtEnd(benchmark::State& state) {
+    RunFailing(state, SumFailingAtEnd);
+}
+void BM_Unclosed(benchmark::State& state) {
+    RunFailing(state, Unclosed);
+}
+BENCHMARK(BM_SumFailingAtEnd)->QUORVEL_SIZES;
+BENCHMARK(BM_Unclosed)->QUORVEL_SIZES;
 #undef QUORVEL_SIZES
 
 // The plain rewriter on the same sums, for comparison: its cost per byte
