@@ -75,6 +75,9 @@ class Tokenizer final : public ItemStream<Tokenizer> {
   public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
 
+  private:
+    friend class ItemStream<Tokenizer>;
+
     bool Produce(Item& item) {
         if (done_) {
             return false;
@@ -129,6 +132,9 @@ template <typename Source> class PowerStage final : public ItemStream<PowerStage
   public:
     explicit PowerStage(Source& source) : source_(source) {}
 
+  private:
+    friend class ItemStream<PowerStage>;
+
     bool Produce(Item& item) {
         if (std::optional<Item> digits = writer_.TakeDigits()) {
             item = *digits;
@@ -148,7 +154,6 @@ template <typename Source> class PowerStage final : public ItemStream<PowerStage
         return true;
     }
 
-  private:
     Source& source_;
     ValueWriter writer_;
 };
@@ -160,6 +165,9 @@ template <typename Source>
 class MultiplicativeStage final : public ItemStream<MultiplicativeStage<Source>> {
   public:
     explicit MultiplicativeStage(Source& source) : source_(source) {}
+
+  private:
+    friend class ItemStream<MultiplicativeStage>;
 
     bool Produce(Item& item) {
         std::optional<Item> current = writer_.TakeDigits();
@@ -182,7 +190,6 @@ class MultiplicativeStage final : public ItemStream<MultiplicativeStage<Source>>
         return true;
     }
 
-  private:
     static bool IsMultiplicative(char op) { return op == '*' || op == '/'; }
 
     Source& source_;
