@@ -1,7 +1,6 @@
 #include "CardArt.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace cardgen {
 
@@ -16,6 +15,36 @@ constexpr int kSceneRight = kCardWidth - 5; // inclusive
 constexpr int kSceneBottom = kCardHeight - 5;
 constexpr int kHorizon = 50;
 
+// clang-format off
+const Art kCloud = {
+    "...kkk.....",
+    "..kwwwkkk..",
+    ".kwwwwwwwk.",
+    "kwwwwwwwwwk",
+    ".kkkkkkkkk.",
+};
+
+const Art kGull = {
+    "k...k",
+    ".k.k.",
+    "..k..",
+};
+
+// A small boat with a white sail out on the water.
+const Art kBoat = {
+    "....k....",
+    "....kk...",
+    "....kwk..",
+    "....kwwk.",
+    "....kwwwk",
+    "....kwwwk",
+    "....kkkkk",
+    "kkkkkkkkk",
+    ".krrrrrk.",
+    "..kkkkk..",
+};
+// clang-format on
+
 // 4 x 4 Bayer matrix: a pixel takes the second colour when its entry is
 // below the level (0 to 16), which spreads that colour evenly.
 bool Dither(int x, int y, int level) {
@@ -29,14 +58,20 @@ int Shoreline(int x) {
     return 68 + kWave[(x / 4) % 16];
 }
 
-void FillDisc(Canvas& c, int cx, int cy, int r, Colour colour) {
+// Calls paint(x, y) for every pixel of the disc; r * r + r rounds the rim
+// the way pixel artists draw small circles.
+template <typename Paint> void ForDisc(int cx, int cy, int r, Paint paint) {
     for (int y = cy - r; y <= cy + r; ++y) {
         for (int x = cx - r; x <= cx + r; ++x) {
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r + r) {
-                c.set(x, y, colour);
+                paint(x, y);
             }
         }
     }
+}
+
+void FillDisc(Canvas& c, int cx, int cy, int r, Colour colour) {
+    ForDisc(cx, cy, r, [&](int x, int y) { c.set(x, y, colour); });
 }
 
 struct Point {
@@ -111,46 +146,6 @@ void DrawSand(Canvas& c) {
     }
 }
 
-void DrawCloud(Canvas& c, int x, int y) {
-    c.draw(
-        {
-            "...kkk.....",
-            "..kwwwkkk..",
-            ".kwwwwwwwk.",
-            "kwwwwwwwwwk",
-            ".kkkkkkkkk.",
-        },
-        x, y);
-}
-
-void DrawGull(Canvas& c, int x, int y) {
-    c.draw(
-        {
-            "k...k",
-            ".k.k.",
-            "..k..",
-        },
-        x, y);
-}
-
-// A small boat with a white sail out on the water.
-void DrawBoat(Canvas& c, int x, int y) {
-    c.draw(
-        {
-            "....k....",
-            "....kk...",
-            "....kwk..",
-            "....kwwk.",
-            "....kwwwk",
-            "....kwwwk",
-            "....kkkkk",
-            "kkkkkkkkk",
-            ".krrrrrk.",
-            "..kkkkk..",
-        },
-        x, y);
-}
-
 // The trunk: stamped discs in alternating bands of red and dithered orange,
 // which read as the rings of a palm's bark.
 void DrawTrunk(Canvas& c, Point base, Point bend, Point crown) {
@@ -160,13 +155,9 @@ void DrawTrunk(Canvas& c, Point base, Point bend, Point crown) {
         const Point p = Bezier(base, bend, crown, t, kSteps);
         const int r = (3 * (kSteps - t) + 1 * t + kSteps / 2) / kSteps;
         const bool ring = (t / 4) % 2 == 1;
-        for (int y = p.y - r; y <= p.y + r; ++y) {
-            for (int x = p.x - r; x <= p.x + r; ++x) {
-                if ((x - p.x) * (x - p.x) + (y - p.y) * (y - p.y) <= r * r + r) {
-                    c.set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
-                }
-            }
-        }
+        ForDisc(p.x, p.y, r, [&](int x, int y) {
+            c.set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
+        });
     }
 }
 
@@ -204,10 +195,10 @@ Canvas DrawCardBack() {
     DrawSun(back);
     DrawSea(back);
     DrawSand(back);
-    DrawCloud(back, 6, 8);
-    DrawGull(back, 27, 8);
-    DrawGull(back, 34, 5);
-    DrawBoat(back, 50, 46);
+    back.draw(kCloud, 6, 8);
+    back.draw(kGull, 27, 8);
+    back.draw(kGull, 34, 5);
+    back.draw(kBoat, 50, 46);
     DrawPalm(back);
     back.frameRect(kSceneLeft - 1, kSceneTop - 1, kSceneRight - kSceneLeft + 3,
                    kSceneBottom - kSceneTop + 3, Colour::Black);
