@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{c1234, "1+2+3+4+", Outcome::InputError, 0},
         CheckCase{{4, 2, 2, 3}, "4/(2-2)*3", Outcome::InputError, 0},
         CheckCase{{10, 10, 2, 2}, "010+10+2+2", Outcome::Success, 24},
-        CheckCase{{1, 1, 2, 2}, "(1)(2)-1+2", Outcome::WrongValue, 13}, // parentheses join digits
+        CheckCase{{1, 1, 2, 2}, "(1)(2)+1+2", Outcome::InputError, 0}, // reads 12, 1, 2 and nothing
         CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},  // a negative step fails
         CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));    // no cards dealt
 
