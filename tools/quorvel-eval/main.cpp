@@ -1,12 +1,18 @@
 // quorvel-eval: reads expressions from standard input, one per line, and
 // prints for each the value the game's evaluator gives, or "error".
+// With --cards A,B,C,D it prints the game's verdict for that deal instead:
+// empty, not-dealt, success, wrong <value> or input-error.
 //
 // A line is every byte up to, not including, '\n'; a '\r' before it belongs
 // to the expression, as does any other byte. A last line without '\n' still
 // counts.
+#include "AnswerCheck.h"
 #include "Evaluator.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -42,9 +48,57 @@ int RunEvaluate(std::istream& in, std::ostream& out) {
     return ExitOk;
 }
 
+// The game's verdict on one expression for the dealt cards.
+std::string JudgeLine(const std::string& line, const quorvel::CardValues& dealt) {
+    quorvel::CardValues cards = dealt; // the number check rewrites J, Q and K in place
+    const quorvel::Verdict verdict = quorvel::Judge(line, cards);
+    switch (verdict.outcome) {
+    case quorvel::Outcome::Empty:
+        return "empty";
+    case quorvel::Outcome::NotDealt:
+        return "not-dealt";
+    case quorvel::Outcome::Success:
+        return "success";
+    case quorvel::Outcome::WrongValue:
+        return "wrong " + quorvel::DecimalText(verdict.value);
+    case quorvel::Outcome::InputError:
+        break;
+    }
+    return "input-error";
+}
+
+int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& cards) {
+    std::string line;
+    while (ReadLine(in, line)) {
+        WriteLine(out, JudgeLine(line, cards));
+    }
+    out.flush();
+    return ExitOk;
+}
+
+// "A,B,C,D": four card values from 1 to 13.
+std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
+    quorvel::CardValues cards;
+    std::istringstream fields(text);
+    std::string field;
+    while (std::getline(fields, field, ',')) {
+        if (field.empty() || field.size() > 2 || field.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int value = std::atoi(field.c_str());
+        if (value < 1 || value > 13)
+            return std::nullopt;
+        cards.push_back(value);
+    }
+    if (cards.size() != 4 || text.back() == ',')
+        return std::nullopt;
+    return cards;
+}
+
 int Usage(std::ostream& err) {
-    err << "usage: quorvel-eval < expressions\n"
-           "Prints the value of each line of standard input, or \"error\".\n";
+    err << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
+           "Prints the value of each line of standard input, or \"error\".\n"
+           "With --cards (four values from 1 to 13), prints the game's verdict for that deal:\n"
+           "empty, not-dealt, success, wrong <value> or input-error.\n";
     return ExitUsage;
 }
 
@@ -58,6 +112,14 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         Usage(std::cout);
         return ExitOk;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--cards") {
+        const auto cards = ParseCards(argv[2]);
+        if (!cards) {
+            std::cerr << "quorvel-eval: --cards takes four values from 1 to 13, as in --cards 1,2,3,13\n";
+            return ExitUsage;
+        }
+        return RunJudge(std::cin, std::cout, *cards);
     }
     return Usage(std::cerr);
 }
