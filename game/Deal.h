@@ -9,7 +9,7 @@ namespace quorvel {
 
 // The source of the deal's randomness, replaceable in tests.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Starts a new sequence from the clock; every deal does this first.
     virtual void Reseed() = 0;
@@ -20,11 +20,11 @@ public:
 // The game's own source: a Mersenne twister seeded with the low 32 bits of
 // the high-resolution clock.
 class ClockRandomSource final : public RandomSource {
-public:
+  public:
     void Reseed() override;
     int Draw(int n) override;
 
-private:
+  private:
     std::mt19937 generator_;
 };
 

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 bash tools/setup-debian.sh
 
+echo "== formatting (clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

@@ -16,7 +16,7 @@ enum class MessageButtons { Ok, OkCancel };
 enum class MessageResult { Ok, Cancel };
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
 
     // Shows the box modally over all of the program's windows and returns
@@ -32,7 +32,7 @@ public:
 
 // The real boxes, with buttons that read 确定 and 取消.
 class QtMessageService final : public MessageService {
-public:
+  public:
     MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
                        quorvel::MessageIcon icon, MessageButtons buttons) override;
 };

@@ -11,7 +11,7 @@
 class PhaseTimer : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit PhaseTimer(int intervalMs, QObject* parent = nullptr);
 
     virtual void SetEnabled(bool on);
@@ -20,10 +20,10 @@ public:
     virtual int RemainingMs() const;
     int Interval() const { return interval_; }
 
-signals:
+  signals:
     void Tick();
 
-private:
+  private:
     QTimer timer_;
     int interval_;
 };

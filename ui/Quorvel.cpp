@@ -24,7 +24,8 @@ bool HasDisplay() {
 
 void ShowCentred(QWidget& window) {
     const QRect screen = window.screen()->availableGeometry();
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen));
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen));
     window.show();
 }
 
@@ -32,8 +33,9 @@ void ShowCentred(QWidget& window) {
 
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
-        std::fputs("quorvel: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+        std::fputs(
+            "quorvel: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);

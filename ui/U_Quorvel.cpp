@@ -136,12 +136,18 @@ void TFrm_Point::ApplyFonts() {
 }
 
 void TFrm_Point::ConnectHandlers() {
-    connect(N_Start, &QAction::triggered, this, [this] { Guarded(this, [this] { N_StartClick(N_Start); }); });
-    connect(N_GameRu, &QAction::triggered, this, [this] { Guarded(this, [this] { N_GameRuClick(N_GameRu); }); });
-    connect(N_About, &QAction::triggered, this, [this] { Guarded(this, [this] { N_AboutClick(N_About); }); });
-    connect(But_ReSet, &QPushButton::clicked, this, [this] { Guarded(this, [this] { But_ReSetClick(But_ReSet); }); });
-    connect(Btn_Calc, &QPushButton::clicked, this, [this] { Guarded(this, [this] { Btn_CalcClick(Btn_Calc); }); });
-    connect(Tim_Point, &PhaseTimer::Tick, this, [this] { Guarded(this, [this] { Tim_PointTimer(Tim_Point); }); });
+    connect(N_Start, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { N_StartClick(N_Start); }); });
+    connect(N_GameRu, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { N_GameRuClick(N_GameRu); }); });
+    connect(N_About, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { N_AboutClick(N_About); }); });
+    connect(But_ReSet, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { But_ReSetClick(But_ReSet); }); });
+    connect(Btn_Calc, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { Btn_CalcClick(Btn_Calc); }); });
+    connect(Tim_Point, &PhaseTimer::Tick, this,
+            [this] { Guarded(this, [this] { Tim_PointTimer(Tim_Point); }); });
     // Logging off asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!session.allowsInteraction())
@@ -181,8 +187,8 @@ void TFrm_Point::FormCreate(QObject*) {
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
-    UsedTime = 0; // the label keeps the old count until the next tick
-    Btn_Calc->setEnabled(true); // from now on the character filter is active
+    UsedTime = 0;                // the label keeps the old count until the next tick
+    Btn_Calc->setEnabled(true);  // from now on the character filter is active
     Tim_Point->SetEnabled(true); // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *Random);
     LoadPicture(Image1, FirstFace + Cards[0]);

@@ -18,7 +18,7 @@ class TFrm_Help;
 class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
     Q_OBJECT
 
-public:
+  public:
     // The timer and the random source may be replaced (tests); by default
     // the window makes a one-second PhaseTimer and a ClockRandomSource.
     explicit TFrm_Point(std::unique_ptr<PhaseTimer> timer = nullptr,
@@ -48,11 +48,11 @@ public:
     const quorvel::CardValues& DealtCards() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void ApplyFonts();
     void ConnectHandlers();
     void LoadPicture(QLabel* box, int pictureNumber);

@@ -39,17 +39,20 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: e2e_readcards SCREENSHOT CLIENT_X CLIENT_Y CARD_DIR\n", stderr);
         return 2;
     }
-    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     const int left = std::atoi(argv[2]), top = std::atoi(argv[3]);
     std::array<QImage, 14> pictures;
     for (int n = 0; n < 14; ++n) {
-        const QImage card(QStringLiteral("%1/%2.bmp").arg(QString::fromLocal8Bit(argv[4])).arg(100 + n));
+        const QImage card(
+            QStringLiteral("%1/%2.bmp").arg(QString::fromLocal8Bit(argv[4])).arg(100 + n));
         if (card.isNull() || screen.isNull()) {
             std::fputs("e2e_readcards: cannot read the pictures\n", stderr);
             return 2;
         }
-        pictures[n] = card.convertToFormat(QImage::Format_RGB32)
-                          .scaled(PlaceWidth, PlaceHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pictures[n] =
+            card.convertToFormat(QImage::Format_RGB32)
+                .scaled(PlaceWidth, PlaceHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     double worst = 0;
     for (const int placeLeft : PlaceLeft) {

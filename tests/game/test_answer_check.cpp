@@ -36,10 +36,9 @@ const CardValues c1234 = {1, 2, 3, 4};
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Verdicts,
     testing::Values(
-        CheckCase{c1234, "", Outcome::Empty, 0},
-        CheckCase{c1234, "1*2*3*4", Outcome::Success, 24},
+        CheckCase{c1234, "", Outcome::Empty, 0}, CheckCase{c1234, "1*2*3*4", Outcome::Success, 24},
         CheckCase{c1234, "1+2+3+4", Outcome::WrongValue, 10},
-        CheckCase{c1234, "24", Outcome::InputError, 0},       // one number, not four
+        CheckCase{c1234, "24", Outcome::InputError, 0}, // one number, not four
         CheckCase{c1234, "1+2+3", Outcome::InputError, 0},
         CheckCase{c1234, "1+2+3+", Outcome::InputError, 0},
         CheckCase{c1234, "1+2+3+5", Outcome::NotDealt, 0},
@@ -57,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{4, 2, 2, 3}, "4/(2-2)*3", Outcome::InputError, 0},
         CheckCase{{10, 10, 2, 2}, "010+10+2+2", Outcome::Success, 24},
         CheckCase{{1, 1, 2, 2}, "(1)(2)+1+2", Outcome::InputError, 0}, // reads 12, 1, 2 and nothing
-        CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},  // a negative step fails
-        CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));    // no cards dealt
+        CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},           // a negative step fails
+        CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));            // no cards dealt
 
 TEST(NumberCheck, RewritesFaceCardsOnlyAfterTheConversions) {
     CardValues cards = {11, 12, 13, 5};
@@ -95,7 +94,10 @@ TEST(Messages, TextsCaptionsAndIcons) {
         MessageIcon icon;
     } cases[] = {
         {{Outcome::Empty, 0}, "请输入数学表达式!", "提示", MessageIcon::Information},
-        {{Outcome::NotDealt, 0}, "您输入的数至少有一个不是系统所发4张扑克中的一个", "错误", MessageIcon::Error},
+        {{Outcome::NotDealt, 0},
+         "您输入的数至少有一个不是系统所发4张扑克中的一个",
+         "错误",
+         MessageIcon::Error},
         {{Outcome::Success, 24}, "成功!", "正确", MessageIcon::Information},
         {{Outcome::WrongValue, 10}, "您输入的表达式的计算结果为10!", "错误", MessageIcon::Error},
         {{Outcome::WrongValue, -7}, "您输入的表达式的计算结果为-7!", "错误", MessageIcon::Error},

@@ -11,7 +11,7 @@ using namespace quorvel;
 namespace {
 
 class RecordingSource : public RandomSource {
-public:
+  public:
     void Reseed() override { events.push_back(-1); }
     int Draw(int n) override {
         events.push_back(n);

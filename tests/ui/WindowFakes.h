@@ -12,7 +12,7 @@
 
 // A one-second timer on a clock that only moves when the test says so.
 class FakeTimer : public PhaseTimer {
-public:
+  public:
     FakeTimer() : PhaseTimer(1000) {}
 
     void SetEnabled(bool on) override {
@@ -36,7 +36,7 @@ public:
         now_ = end;
     }
 
-private:
+  private:
     bool on_ = false;
     int now_ = 0;
     int next_ = 0;
@@ -44,7 +44,7 @@ private:
 
 // Draws the values it is given (value - 1 per draw), in order.
 class ScriptedRandom : public quorvel::RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<int> values = {}) { Queue(values); }
     void Queue(const std::vector<int>& values) {
         for (int v : values)
@@ -60,7 +60,7 @@ public:
     }
     int reseeds = 0;
 
-private:
+  private:
     std::deque<int> draws_;
     int next_ = 0;
 };
@@ -75,7 +75,7 @@ struct ShownMessage {
 // Records each box instead of showing it and answers it at once; a test may
 // also act while a box is "open".
 class MessageRecorder : public MessageService {
-public:
+  public:
     MessageRecorder() { MessageService::SetInstance(this); }
     ~MessageRecorder() override { MessageService::SetInstance(nullptr); }
 

@@ -55,7 +55,7 @@ Q_DECLARE_METATYPE(quorvel::MessageIcon)
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsWithCardBacksAndNoGame();
     void dealShowsEachValueInItsPlace();
     void verdicts_data();
@@ -129,24 +129,46 @@ void MainWindowTest::verdicts_data() {
     const auto c1234 = Values({1, 2, 3, 4});
     const quorvel::CardValues dealtAgain;
 
-    QTest::newRow("right") << c1234 << "1*2*3*4" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("wrong value") << c1234 << "1+2+3+4" << QStringLiteral("您输入的表达式的计算结果为10!") << error << MessageIcon::Error << c1234;
-    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << kNotDealt << error << MessageIcon::Error << c1234;
-    QTest::newRow("one number") << c1234 << "24" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("three numbers") << c1234 << "1+2+3+" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("membership") << Values({4, 6, 1, 2}) << "4*6*1*1" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << kNotDealt << error << MessageIcon::Error << Values({1, 5, 5, 1});
-    QTest::newRow("conversion fails before the rewrite") << Values({12, 5, 5, 1}) << "5*5-1" << kInputError << error << MessageIcon::Warning << Values({12, 5, 5, 1});
-    QTest::newRow("only four compared") << c1234 << "1+2+3+4+14" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("parentheses") << c1234 << "(1+2)*(3+4)" << QStringLiteral("您输入的表达式的计算结果为21!") << error << MessageIcon::Error << c1234;
-    QTest::newRow("integer division") << Values({3, 3, 8, 8}) << "8/(3-8/3)" << QStringLiteral("您输入的表达式的计算结果为8!") << error << MessageIcon::Error << Values({3, 3, 8, 8});
-    QTest::newRow("leading operator") << c1234 << "-1+2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("two operators") << c1234 << "1++2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("trailing operator") << c1234 << "1+2+3+4+" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << kInputError << error << MessageIcon::Warning << Values({4, 2, 2, 3});
-    QTest::newRow("leading zeros") << Values({10, 10, 2, 2}) << "010+10+2+2" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << kInputError << error << MessageIcon::Warning << Values({1, 1, 1, 1});
+    QTest::newRow("right") << c1234 << "1*2*3*4" << right << correct << MessageIcon::Information
+                           << dealtAgain;
+    QTest::newRow("wrong value") << c1234 << "1+2+3+4"
+                                 << QStringLiteral("您输入的表达式的计算结果为10!") << error
+                                 << MessageIcon::Error << c1234;
+    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << kNotDealt << error << MessageIcon::Error
+                               << c1234;
+    QTest::newRow("one number") << c1234 << "24" << kInputError << error << MessageIcon::Warning
+                                << c1234;
+    QTest::newRow("three numbers")
+        << c1234 << "1+2+3+" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("membership") << Values({4, 6, 1, 2}) << "4*6*1*1" << right << correct
+                                << MessageIcon::Information << dealtAgain;
+    QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct
+                                        << MessageIcon::Information << dealtAgain;
+    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << kNotDealt << error
+                                   << MessageIcon::Error << Values({1, 5, 5, 1});
+    QTest::newRow("conversion fails before the rewrite")
+        << Values({12, 5, 5, 1}) << "5*5-1" << kInputError << error << MessageIcon::Warning
+        << Values({12, 5, 5, 1});
+    QTest::newRow("only four compared")
+        << c1234 << "1+2+3+4+14" << right << correct << MessageIcon::Information << dealtAgain;
+    QTest::newRow("parentheses") << c1234 << "(1+2)*(3+4)"
+                                 << QStringLiteral("您输入的表达式的计算结果为21!") << error
+                                 << MessageIcon::Error << c1234;
+    QTest::newRow("integer division")
+        << Values({3, 3, 8, 8}) << "8/(3-8/3)" << QStringLiteral("您输入的表达式的计算结果为8!")
+        << error << MessageIcon::Error << Values({3, 3, 8, 8});
+    QTest::newRow("leading operator")
+        << c1234 << "-1+2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("two operators")
+        << c1234 << "1++2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("trailing operator")
+        << c1234 << "1+2+3+4+" << kInputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << kInputError << error
+                                      << MessageIcon::Warning << Values({4, 2, 2, 3});
+    QTest::newRow("leading zeros") << Values({10, 10, 2, 2}) << "010+10+2+2" << right << correct
+                                   << MessageIcon::Information << dealtAgain;
+    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << kInputError << error
+                                    << MessageIcon::Warning << Values({1, 1, 1, 1});
 }
 
 void MainWindowTest::verdicts() {
@@ -446,7 +468,7 @@ void MainWindowTest::closeWithOkCloses() {
 
 namespace {
 class ThrowingRandom : public quorvel::RandomSource {
-public:
+  public:
     void Reseed() override {}
     int Draw(int) override { throw std::runtime_error("random source broken"); }
 };
@@ -469,7 +491,7 @@ void MainWindowTest::exceptionInAHandlerIsReportedAndTheGameGoesOn() {
 namespace {
 // Gives the values it holds, then fails.
 class RunningDryRandom : public quorvel::RandomSource {
-public:
+  public:
     explicit RunningDryRandom(std::deque<int> values) : values_(std::move(values)) {}
     void Reseed() override {}
     int Draw(int) override {
@@ -480,7 +502,7 @@ public:
         return value;
     }
 
-private:
+  private:
     std::deque<int> values_;
 };
 } // namespace
@@ -489,7 +511,8 @@ void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
     MessageRecorder boxes;
     auto timer = std::make_unique<FakeTimer>();
     FakeTimer* clock = timer.get();
-    TFrm_Point window(std::move(timer), std::make_unique<RunningDryRandom>(std::deque<int>{1, 2, 3, 4}));
+    TFrm_Point window(std::move(timer),
+                      std::make_unique<RunningDryRandom>(std::deque<int>{1, 2, 3, 4}));
     window.N_Start->trigger();
     window.E_Point->setText(QStringLiteral("1*2*3*4"));
     window.Btn_Calc->click();

@@ -18,7 +18,7 @@
 class StandInTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void switchingOnARunningTimerKeepsItsPhase();
     void switchingOffDiscardsThePartPeriod();
     void timerTicks();
@@ -96,8 +96,13 @@ void StandInTest::messageBoxButtonsAreChinese() {
     QStringList seen;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    OnNextBox([&](QMessageBox* box) { seen = ButtonTexts(box); caption = box->windowTitle(); icon = box->icon(); },
-              Qt::Key_Return);
+    OnNextBox(
+        [&](QMessageBox* box) {
+            seen = ButtonTexts(box);
+            caption = box->windowTitle();
+            icon = box->icon();
+        },
+        Qt::Key_Return);
     QCOMPARE(boxes.Show(nullptr, "text", QStringLiteral("系统询问"), quorvel::MessageIcon::Question,
                         MessageButtons::OkCancel),
              MessageResult::Ok);
@@ -105,7 +110,12 @@ void StandInTest::messageBoxButtonsAreChinese() {
     QCOMPARE(caption, QStringLiteral("系统询问"));
     QCOMPARE(icon, QMessageBox::Question);
 
-    OnNextBox([&](QMessageBox* box) { seen = ButtonTexts(box); icon = box->icon(); }, Qt::Key_Return);
+    OnNextBox(
+        [&](QMessageBox* box) {
+            seen = ButtonTexts(box);
+            icon = box->icon();
+        },
+        Qt::Key_Return);
     boxes.Show(nullptr, "text", "caption", quorvel::MessageIcon::Warning, MessageButtons::Ok);
     QCOMPARE(seen, QStringList{QStringLiteral("确定")});
     QCOMPARE(icon, QMessageBox::Warning);

@@ -82,7 +82,8 @@ std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
     std::istringstream fields(text);
     std::string field;
     while (std::getline(fields, field, ',')) {
-        if (field.empty() || field.size() > 2 || field.find_first_not_of("0123456789") != std::string::npos)
+        if (field.empty() || field.size() > 2 ||
+            field.find_first_not_of("0123456789") != std::string::npos)
             return std::nullopt;
         const int value = std::atoi(field.c_str());
         if (value < 1 || value > 13)
@@ -116,7 +117,8 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "--cards") {
         const auto cards = ParseCards(argv[2]);
         if (!cards) {
-            std::cerr << "quorvel-eval: --cards takes four values from 1 to 13, as in --cards 1,2,3,13\n";
+            std::cerr
+                << "quorvel-eval: --cards takes four values from 1 to 13, as in --cards 1,2,3,13\n";
             return ExitUsage;
         }
         return RunJudge(std::cin, std::cout, *cards);
