@@ -135,19 +135,26 @@ void TFrm_Point::ApplyFonts() {
         AutoSize(label);
 }
 
+namespace {
+
+// Runs handler(sender) on each of sender's signal, through the error report.
+template <typename Sender, typename Signal>
+void Bind(TFrm_Point* window, Sender* sender, Signal signal,
+          void (TFrm_Point::*handler)(QObject*)) {
+    QObject::connect(sender, signal, window, [window, sender, handler] {
+        Guarded(window, [&] { (window->*handler)(sender); });
+    });
+}
+
+} // namespace
+
 void TFrm_Point::ConnectHandlers() {
-    connect(N_Start, &QAction::triggered, this,
-            [this] { Guarded(this, [this] { N_StartClick(N_Start); }); });
-    connect(N_GameRu, &QAction::triggered, this,
-            [this] { Guarded(this, [this] { N_GameRuClick(N_GameRu); }); });
-    connect(N_About, &QAction::triggered, this,
-            [this] { Guarded(this, [this] { N_AboutClick(N_About); }); });
-    connect(But_ReSet, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { But_ReSetClick(But_ReSet); }); });
-    connect(Btn_Calc, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { Btn_CalcClick(Btn_Calc); }); });
-    connect(Tim_Point, &PhaseTimer::Tick, this,
-            [this] { Guarded(this, [this] { Tim_PointTimer(Tim_Point); }); });
+    Bind(this, N_Start, &QAction::triggered, &TFrm_Point::N_StartClick);
+    Bind(this, N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
+    Bind(this, N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
+    Bind(this, But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
+    Bind(this, Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
+    Bind(this, Tim_Point, &PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
     // Logging off asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!session.allowsInteraction())
