@@ -1,5 +1,7 @@
 #include "CardNames.h"
 
+#include "CardPictures.h"
+
 #include <array>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::array<const char*, 14> kNames = {
 } // namespace
 
 QString CardName(int pictureNumber) {
-    const int index = pictureNumber - 100;
+    const int index = pictureNumber - kCardBackPicture;
     Q_ASSERT_X(index >= 0 && index < int(kNames.size()), "CardName", "no such picture");
     return QString::fromUtf8(kNames[static_cast<std::size_t>(index)]);
 }

@@ -26,8 +26,6 @@ using quorvel::Outcome;
 namespace {
 
 constexpr int SecondMs = 1000;
-constexpr int CardBack = 100;
-constexpr int FirstFace = 100; // picture 100 + value shows the card of that value
 constexpr quint16 VkReturn = 13;
 
 // The characters the expression box takes once a game has been dealt:
@@ -187,10 +185,10 @@ bool TFrm_Point::isInputValid() {
 }
 
 void TFrm_Point::FormCreate(QObject*) {
-    LoadPicture(Image1, CardBack);
-    LoadPicture(Image2, CardBack);
-    LoadPicture(Image3, CardBack);
-    LoadPicture(Image4, CardBack);
+    LoadPicture(Image1, kCardBackPicture);
+    LoadPicture(Image2, kCardBackPicture);
+    LoadPicture(Image3, kCardBackPicture);
+    LoadPicture(Image4, kCardBackPicture);
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
@@ -198,10 +196,11 @@ void TFrm_Point::N_StartClick(QObject*) {
     Btn_Calc->setEnabled(true);  // from now on the character filter is active
     Tim_Point->SetEnabled(true); // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *Random);
-    LoadPicture(Image1, FirstFace + Cards[0]);
-    LoadPicture(Image2, FirstFace + Cards[1]);
-    LoadPicture(Image3, FirstFace + Cards[2]);
-    LoadPicture(Image4, FirstFace + Cards[3]);
+    // The face of value v is the picture after the back's number by v.
+    LoadPicture(Image1, kCardBackPicture + Cards[0]);
+    LoadPicture(Image2, kCardBackPicture + Cards[1]);
+    LoadPicture(Image3, kCardBackPicture + Cards[2]);
+    LoadPicture(Image4, kCardBackPicture + Cards[3]);
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {
