@@ -32,12 +32,10 @@ bool isInputValid(const std::string& expression, CardValues& Cards) {
     for (auto& number : numbers)
         number = TakeNumber(work);
 
-    if (Cards.size() != NumbersChecked)
+    if (Cards.size() != CardCount)
         throw EvalError("no cards have been dealt");
-    // J, Q and K count as 1, like the ace.
     for (auto& card : Cards)
-        if (card > 10)
-            card = 1;
+        card = CountedValue(card);
 
     for (const auto number : numbers)
         if (std::find(Cards.begin(), Cards.end(), number) == Cards.end())

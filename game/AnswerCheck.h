@@ -1,7 +1,7 @@
 // Judging a typed expression against the dealt cards.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 
 #include <cstdint>
 #include <string>

@@ -18,7 +18,7 @@ void DrawCards(CardValues& Cards, RandomSource& random) {
     random.Reseed();
     Cards.resize(CardCount);
     for (auto& card : Cards)
-        card = random.Draw(RanksPerSuit) + 1;
+        card = random.Draw(HighestCard - LowestCard + 1) + LowestCard;
 }
 
 } // namespace quorvel

@@ -1,7 +1,7 @@
 // The draw of four cards.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 
 #include <random>
 
@@ -27,9 +27,6 @@ class ClockRandomSource final : public RandomSource {
   private:
     std::mt19937 generator_;
 };
-
-constexpr int CardCount = 4;
-constexpr int RanksPerSuit = 13;
 
 // Re-seeds the source, then draws four independent values from 1 to 13 into
 // Cards[0] to Cards[3], in that order.

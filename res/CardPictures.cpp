@@ -1,11 +1,14 @@
 #include "CardPictures.h"
 
+#include "Cards.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
 
 QPixmap LoadCardPicture(int pictureNumber) {
-    Q_ASSERT_X(pictureNumber >= kCardBackPicture && pictureNumber <= kLastCardPicture,
+    Q_ASSERT_X(pictureNumber >= quorvel::CardBackPicture &&
+                   pictureNumber <= quorvel::LastCardPicture,
                "LoadCardPicture", "picture number outside 100 to 113");
     // Through QImage rather than QPixmap(fileName), which would hand out the
     // copy kept in QPixmapCache: each call reads the resource again.

@@ -4,13 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-// Picture numbers: 100 is the card back, 100 + value the face of the card of
-// that value (101 = ace of hearts ... 113 = king of diamonds).
-constexpr int kCardBackPicture = 100;
-constexpr int kLastCardPicture = 113;
-
-// The 71 x 96 picture with the given number, loaded afresh on every call.
-// Only 100 to 113 exist; asking for another number is a programming error.
+// The 71 x 96 picture with the given picture number (Cards.h), loaded afresh
+// on every call. Only 100 to 113 exist; another number gives an empty picture
+// (and trips an assertion in a debug build).
 QPixmap LoadCardPicture(int pictureNumber);
 
 // The 32 x 32 application icon (MAINICON), loaded afresh on every call.

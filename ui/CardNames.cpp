@@ -1,21 +1,48 @@
 #include "CardNames.h"
 
-#include "CardPictures.h"
-
-#include <array>
+#include "Cards.h"
 
 namespace {
 
-// One picture per value, so one suit per value.
-constexpr std::array<const char*, 14> kNames = {
-    "牌背",  "红桃A", "黑桃2", "黑桃3",  "方块4", "红桃5", "梅花6",
-    "红桃7", "梅花8", "方块9", "梅花10", "梅花J", "方块Q", "方块K",
-};
+QString SuitName(quorvel::Suit suit) {
+    switch (suit) {
+    case quorvel::Suit::Hearts:
+        return QStringLiteral("红桃");
+    case quorvel::Suit::Spades:
+        return QStringLiteral("黑桃");
+    case quorvel::Suit::Diamonds:
+        return QStringLiteral("方块");
+    case quorvel::Suit::Clubs:
+        return QStringLiteral("梅花");
+    }
+    return {};
+}
+
+QString RankName(int card) {
+    switch (card) {
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(card);
+    }
+}
 
 } // namespace
 
 QString CardName(int pictureNumber) {
-    const int index = pictureNumber - kCardBackPicture;
-    Q_ASSERT_X(index >= 0 && index < int(kNames.size()), "CardName", "no such picture");
-    return QString::fromUtf8(kNames[static_cast<std::size_t>(index)]);
+    if (pictureNumber == quorvel::CardBackPicture) {
+        return QStringLiteral("牌背");
+    }
+    // Like the picture loader, an unknown number gives nothing.
+    if (pictureNumber < quorvel::CardBackPicture || pictureNumber > quorvel::LastCardPicture) {
+        return {};
+    }
+    const int card = pictureNumber - quorvel::CardBackPicture;
+    return SuitName(quorvel::SuitOf(card)) + RankName(card);
 }

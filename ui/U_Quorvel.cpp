@@ -185,10 +185,10 @@ bool TFrm_Point::isInputValid() {
 }
 
 void TFrm_Point::FormCreate(QObject*) {
-    LoadPicture(Image1, kCardBackPicture);
-    LoadPicture(Image2, kCardBackPicture);
-    LoadPicture(Image3, kCardBackPicture);
-    LoadPicture(Image4, kCardBackPicture);
+    LoadPicture(Image1, quorvel::CardBackPicture);
+    LoadPicture(Image2, quorvel::CardBackPicture);
+    LoadPicture(Image3, quorvel::CardBackPicture);
+    LoadPicture(Image4, quorvel::CardBackPicture);
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
@@ -196,11 +196,10 @@ void TFrm_Point::N_StartClick(QObject*) {
     Btn_Calc->setEnabled(true);  // from now on the character filter is active
     Tim_Point->SetEnabled(true); // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *Random);
-    // The face of value v is the picture after the back's number by v.
-    LoadPicture(Image1, kCardBackPicture + Cards[0]);
-    LoadPicture(Image2, kCardBackPicture + Cards[1]);
-    LoadPicture(Image3, kCardBackPicture + Cards[2]);
-    LoadPicture(Image4, kCardBackPicture + Cards[3]);
+    LoadPicture(Image1, quorvel::PictureNumber(Cards[0]));
+    LoadPicture(Image2, quorvel::PictureNumber(Cards[1]));
+    LoadPicture(Image3, quorvel::PictureNumber(Cards[2]));
+    LoadPicture(Image4, quorvel::PictureNumber(Cards[3]));
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {

@@ -2,7 +2,7 @@
 // and the menu bar with the rules, the deal and the About window.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 #include "Deal.h"
 #include "PhaseTimer.h"
 #include "ui_U_Quorvel.h"

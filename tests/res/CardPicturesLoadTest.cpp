@@ -1,6 +1,7 @@
 // The pictures as the program gets them: through the resource system and
 // Qt's image readers.
 #include "CardPictures.h"
+#include "Cards.h"
 #include "Encoders.h"
 #include "IconArt.h"
 
@@ -34,7 +35,7 @@ TEST(Resources, HoldTheCommittedFilesUnderTheirPaths) {
 }
 
 TEST(LoadCardPicture, GivesEachNumbersOwn71By96Picture) {
-    for (int number = kCardBackPicture; number <= kLastCardPicture; ++number) {
+    for (int number = quorvel::CardBackPicture; number <= quorvel::LastCardPicture; ++number) {
         SCOPED_TRACE(number);
         const QPixmap picture = LoadCardPicture(number);
         ASSERT_FALSE(picture.isNull());

@@ -575,4 +575,4 @@ void MainWindowTest::screenReadersHearTheCards() {
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "tst_mainwindow.moc"
+#include "MainWindowTest.moc"

@@ -2,7 +2,7 @@
 // write out every raw expression and let the game judge each one.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 
 #include <string>
 #include <vector>

@@ -20,7 +20,7 @@
 // text of all its trees, so no pair of its parentheses can be taken out.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 
 #include <array>
 #include <map>

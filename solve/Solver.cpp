@@ -30,10 +30,10 @@ SeenValues SeenBy(const CardValues& cards) {
     }
     SeenValues seen{};
     for (int i = 0; i < CardCount; ++i) {
-        if (cards[i] < 1 || cards[i] > RanksPerSuit) {
+        if (cards[i] < LowestCard || cards[i] > HighestCard) {
             throw std::invalid_argument("card values run from 1 to 13");
         }
-        seen[i] = cards[i] > 10 ? 1 : cards[i];
+        seen[i] = CountedValue(cards[i]);
     }
     std::sort(seen.begin(), seen.end());
     return seen;
@@ -306,10 +306,10 @@ std::vector<Answer> Solver::Solve(const CardValues& cards) {
 
 std::vector<CardValues> AllDeals() {
     std::vector<CardValues> deals;
-    for (int a = 1; a <= RanksPerSuit; ++a) {
-        for (int b = a; b <= RanksPerSuit; ++b) {
-            for (int c = b; c <= RanksPerSuit; ++c) {
-                for (int d = c; d <= RanksPerSuit; ++d) {
+    for (int a = LowestCard; a <= HighestCard; ++a) {
+        for (int b = a; b <= HighestCard; ++b) {
+            for (int c = b; c <= HighestCard; ++c) {
+                for (int d = c; d <= HighestCard; ++d) {
                     deals.push_back({a, b, c, d});
                 }
             }

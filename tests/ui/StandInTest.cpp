@@ -149,4 +149,4 @@ void StandInTest::editBoxContextMenuIsChinese() {
 }
 
 QTEST_MAIN(StandInTest)
-#include "tst_standin.moc"
+#include "StandInTest.moc"

@@ -43,7 +43,7 @@ ModalRun runModal(TFormAbout& about, const std::function<void()>& whileOpen) {
 
 } // namespace
 
-class TstAbout : public QObject {
+class AboutWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -67,7 +67,7 @@ class TstAbout : public QObject {
     std::vector<QUrl> m_opened;
 };
 
-void TstAbout::init() {
+void AboutWindowTest::init() {
     m_opened.clear();
     TRzURLLabel::setOpener([this](const QUrl& url) {
         m_opened.push_back(url);
@@ -75,11 +75,11 @@ void TstAbout::init() {
     });
 }
 
-void TstAbout::cleanup() {
+void AboutWindowTest::cleanup() {
     TRzURLLabel::setOpener({});
 }
 
-void TstAbout::windowSettings() {
+void AboutWindowTest::windowSettings() {
     TFormAbout about;
     QCOMPARE(about.windowTitle().toUtf8(), QByteArray("关于"));
     QCOMPARE(about.size(), QSize(364, 179));
@@ -95,7 +95,7 @@ void TstAbout::windowSettings() {
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
-void TstAbout::controlsLayout_data() {
+void AboutWindowTest::controlsLayout_data() {
     // width or height -1: the control sizes itself to its text.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("expected");
@@ -109,7 +109,7 @@ void TstAbout::controlsLayout_data() {
     QTest::newRow("Button1") << "Button1" << QRect(264, 144, 75, 25);
 }
 
-void TstAbout::controlsLayout() {
+void AboutWindowTest::controlsLayout() {
     QFETCH(QString, name);
     QFETCH(QRect, expected);
 
@@ -122,7 +122,7 @@ void TstAbout::controlsLayout() {
     QCOMPARE(control->height(), expected.height() < 0 ? fitted.height() : expected.height());
 }
 
-void TstAbout::textsAndFonts() {
+void AboutWindowTest::textsAndFonts() {
     TFormAbout about;
     QCOMPARE(about.font().family(), QStringLiteral("Arial"));
     QCOMPARE(about.font().pixelSize(), 12);
@@ -149,14 +149,14 @@ void TstAbout::textsAndFonts() {
     QVERIFY(mail->alignment().testFlag(Qt::AlignRight));
 }
 
-void TstAbout::showsTheIconCopy() {
+void AboutWindowTest::showsTheIconCopy() {
     TFormAbout about;
     const QPixmap icon = part<QLabel>(about, "Image1")->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.hasAlphaChannel()); // drawn with its transparency
 }
 
-void TstAbout::linksOpenTheirAddresses() {
+void AboutWindowTest::linksOpenTheirAddresses() {
     TFormAbout about;
     auto* home = part<TRzURLLabel>(about, "RzURLLabel4");
     auto* mail = part<TRzURLLabel>(about, "RzURLLabel1");
@@ -179,7 +179,7 @@ void TstAbout::linksOpenTheirAddresses() {
     QVERIFY(mail->Visited());
 }
 
-void TstAbout::onlyTheButtonTakesFocus() {
+void AboutWindowTest::onlyTheButtonTakesFocus() {
     TFormAbout about;
     QStringList focusable;
     for (QWidget* child : about.findChildren<QWidget*>()) {
@@ -190,7 +190,7 @@ void TstAbout::onlyTheButtonTakesFocus() {
     QCOMPARE(focusable, QStringList{QStringLiteral("Button1")});
 }
 
-void TstAbout::opensModalCentredWithFocusOnButton() {
+void AboutWindowTest::opensModalCentredWithFocusOnButton() {
     // An owner away from the centre: the window still opens in the middle of
     // the screen, not over its owner.
     QWidget owner;
@@ -217,14 +217,14 @@ void TstAbout::opensModalCentredWithFocusOnButton() {
     QVERIFY((centre - screenCentre).manhattanLength() <= 1);
 }
 
-void TstAbout::keysThatClose_data() {
+void AboutWindowTest::keysThatClose_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
 
-void TstAbout::keysThatClose() {
+void AboutWindowTest::keysThatClose() {
     QFETCH(int, key);
     TFormAbout about;
     const ModalRun run =
@@ -233,7 +233,7 @@ void TstAbout::keysThatClose() {
     QCOMPARE(run.result, int(QDialog::Rejected));
 }
 
-void TstAbout::escapeDoesNotClose() {
+void AboutWindowTest::escapeDoesNotClose() {
     TFormAbout about;
     bool openAfterEscape = false;
     const ModalRun run = runModal(about, [&about, &openAfterEscape] {
@@ -248,7 +248,7 @@ void TstAbout::escapeDoesNotClose() {
     QCOMPARE(run.result, int(QDialog::Rejected));
 }
 
-void TstAbout::eachOpeningIsNewAndUnvisited() {
+void AboutWindowTest::eachOpeningIsNewAndUnvisited() {
     // The main window's way: a new window owned by it, exec(), delete.
     QWidget owner;
     owner.show();
@@ -273,5 +273,5 @@ void TstAbout::eachOpeningIsNewAndUnvisited() {
     QVERIFY(owner.findChildren<TFormAbout*>().isEmpty());
 }
 
-QTEST_MAIN(TstAbout)
-#include "tst_about.moc"
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class TstUrlLabel : public QObject {
+class UrlLabelTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -29,7 +29,7 @@ class TstUrlLabel : public QObject {
     bool m_openerSucceeds = true;
 };
 
-void TstUrlLabel::init() {
+void UrlLabelTest::init() {
     m_opened.clear();
     m_openerSucceeds = true;
     TRzURLLabel::setOpener([this](const QUrl& url) {
@@ -38,15 +38,15 @@ void TstUrlLabel::init() {
     });
 }
 
-void TstUrlLabel::cleanup() {
+void UrlLabelTest::cleanup() {
     TRzURLLabel::setOpener({});
 }
 
-QColor TstUrlLabel::textColour(const TRzURLLabel& label) {
+QColor UrlLabelTest::textColour(const TRzURLLabel& label) {
     return label.palette().color(label.foregroundRole());
 }
 
-bool TstUrlLabel::imageHasColour(const QImage& image, const QColor& colour) {
+bool UrlLabelTest::imageHasColour(const QImage& image, const QColor& colour) {
     const QRgb wanted = colour.rgb();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -58,7 +58,7 @@ bool TstUrlLabel::imageHasColour(const QImage& image, const QColor& colour) {
     return false;
 }
 
-void TstUrlLabel::looksLikeALinkAndTakesNoFocus() {
+void UrlLabelTest::looksLikeALinkAndTakesNoFocus() {
     TRzURLLabel label;
     QCOMPARE(label.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(label.font().pixelSize(), 11);
@@ -74,7 +74,7 @@ void TstUrlLabel::looksLikeALinkAndTakesNoFocus() {
     QCOMPARE(label.textFormat(), Qt::PlainText);
 }
 
-void TstUrlLabel::clickOpensTarget_data() {
+void UrlLabelTest::clickOpensTarget_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("openerSucceeds");
@@ -90,7 +90,7 @@ void TstUrlLabel::clickOpensTarget_data() {
     QTest::newRow("opener fails") << web << QStringLiteral("shown") << false << QUrl(web);
 }
 
-void TstUrlLabel::clickOpensTarget() {
+void UrlLabelTest::clickOpensTarget() {
     QFETCH(QString, url);
     QFETCH(QString, text);
     QFETCH(bool, openerSucceeds);
@@ -110,7 +110,7 @@ void TstUrlLabel::clickOpensTarget() {
     QCOMPARE(textColour(label), openerSucceeds ? QColor(130, 95, 70) : QColor(60, 60, 120));
 }
 
-void TstUrlLabel::onlyACompleteLeftClickOpens_data() {
+void UrlLabelTest::onlyACompleteLeftClickOpens_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("releaseOutside");
 
@@ -119,7 +119,7 @@ void TstUrlLabel::onlyACompleteLeftClickOpens_data() {
     QTest::newRow("left, released outside") << Qt::LeftButton << true;
 }
 
-void TstUrlLabel::onlyACompleteLeftClickOpens() {
+void UrlLabelTest::onlyACompleteLeftClickOpens() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, releaseOutside);
 
@@ -140,7 +140,7 @@ void TstUrlLabel::onlyACompleteLeftClickOpens() {
     QVERIFY(m_opened.empty());
 }
 
-void TstUrlLabel::clickingTwiceOpensTwice() {
+void UrlLabelTest::clickingTwiceOpensTwice() {
     TRzURLLabel label;
     label.setText(QStringLiteral("someone@example.com"));
     label.setURL(QStringLiteral("mailto:someone@example.com"));
@@ -156,7 +156,7 @@ void TstUrlLabel::clickingTwiceOpensTwice() {
     QCOMPARE(textColour(label), QColor(130, 95, 70));
 }
 
-void TstUrlLabel::visitedColourIsDrawn() {
+void UrlLabelTest::visitedColourIsDrawn() {
     // The underline is a solid line, so the exact link colour shows up in the
     // rendered label; the background is not filled.
     QWidget host;
@@ -181,5 +181,5 @@ void TstUrlLabel::visitedColourIsDrawn() {
     QVERIFY(imageHasColour(host.grab().toImage(), QColor(60, 60, 120)));
 }
 
-QTEST_MAIN(TstUrlLabel)
-#include "tst_urllabel.moc"
+QTEST_MAIN(UrlLabelTest)
+#include "UrlLabelTest.moc"

@@ -1,7 +1,7 @@
 // The usual 24-point rules, for comparison with the game's own.
 #pragma once
 
-#include "CardValues.h"
+#include "Cards.h"
 
 namespace quorvel {
 

@@ -63,7 +63,7 @@ bool activeIs(QWidget* window) {
 
 } // namespace
 
-class TstWindowsIntegration : public QObject {
+class WindowsIntegrationTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -73,7 +73,7 @@ class TstWindowsIntegration : public QObject {
     void aboutWindowBlocksShortcutsAndLeavesTheGameAlone();
 };
 
-void TstWindowsIntegration::f1KeepsOneRulesWindowInFront() {
+void WindowsIntegrationTest::f1KeepsOneRulesWindowInFront() {
     Game g;
     g.window->show();
     QVERIFY(activeIs(g.window.get()));
@@ -95,7 +95,7 @@ void TstWindowsIntegration::f1KeepsOneRulesWindowInFront() {
     QCOMPARE(g.rules.pos(), placed);
 }
 
-void TstWindowsIntegration::f2FromTheRulesWindowDeals() {
+void WindowsIntegrationTest::f2FromTheRulesWindowDeals() {
     Game g;
     g.window->show();
     g.window->N_GameRu->trigger();
@@ -107,7 +107,7 @@ void TstWindowsIntegration::f2FromTheRulesWindowDeals() {
     QVERIFY(g.rules.isVisible());
 }
 
-void TstWindowsIntegration::rulesWindowLeavesTheGameAlone() {
+void WindowsIntegrationTest::rulesWindowLeavesTheGameAlone() {
     Game g;
     g.window->show();
     QVERIFY(activeIs(g.window.get()));
@@ -126,7 +126,7 @@ void TstWindowsIntegration::rulesWindowLeavesTheGameAlone() {
     QVERIFY(g.boxes.shown.empty());
 }
 
-void TstWindowsIntegration::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
+void WindowsIntegrationTest::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
     Game g;
     g.window->show();
     QVERIFY(activeIs(g.window.get()));
@@ -168,5 +168,5 @@ void TstWindowsIntegration::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
     QVERIFY(g.boxes.shown.empty());
 }
 
-QTEST_MAIN(TstWindowsIntegration)
-#include "tst_windows_integration.moc"
+QTEST_MAIN(WindowsIntegrationTest)
+#include "WindowsIntegrationTest.moc"

@@ -32,7 +32,7 @@ QPushButton* buttonOf(TFrm_Help& help) {
 
 } // namespace
 
-class TstHelp : public QObject {
+class RulesWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -48,7 +48,7 @@ class TstHelp : public QObject {
     void applicationShortcutsStillReachTheMainWindow();
 };
 
-void TstHelp::rulesTextIsExact() {
+void RulesWindowTest::rulesTextIsExact() {
     TFrm_Help help;
     QPlainTextEdit* memo = memoOf(help);
     QVERIFY(memo);
@@ -56,7 +56,7 @@ void TstHelp::rulesTextIsExact() {
     QCOMPARE(memo->document()->blockCount(), 7);
 }
 
-void TstHelp::windowSettings() {
+void RulesWindowTest::windowSettings() {
     TFrm_Help help;
     QVERIFY(help.isWindow());
     QVERIFY(help.isHidden());
@@ -77,7 +77,7 @@ void TstHelp::windowSettings() {
     QCOMPARE(help.font().pixelSize(), 12);
 }
 
-void TstHelp::controlsLayout() {
+void RulesWindowTest::controlsLayout() {
     TFrm_Help help;
     QPlainTextEdit* memo = memoOf(help);
     QPushButton* button = buttonOf(help);
@@ -97,7 +97,7 @@ void TstHelp::controlsLayout() {
     QCOMPARE(button->text().toUtf8(), QByteArray("关闭(&C)"));
 }
 
-void TstHelp::typingChangesNothingButTextIsSelectable() {
+void RulesWindowTest::typingChangesNothingButTextIsSelectable() {
     TFrm_Help help;
     help.ShowAndBringToFront();
     QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -127,7 +127,7 @@ void TstHelp::typingChangesNothingButTextIsSelectable() {
     QCOMPARE(memo->textCursor().selectedText().size(), memo->toPlainText().size());
 }
 
-void TstHelp::closingOnlyHides_data() {
+void RulesWindowTest::closingOnlyHides_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("button click") << QStringLiteral("click");
     QTest::newRow("Alt+C in the text") << QStringLiteral("alt+c");
@@ -137,7 +137,7 @@ void TstHelp::closingOnlyHides_data() {
     QTest::newRow("title bar close") << QStringLiteral("close");
 }
 
-void TstHelp::closingOnlyHides() {
+void RulesWindowTest::closingOnlyHides() {
     QFETCH(QString, how);
     auto* help = new TFrm_Help;
     QPointer<TFrm_Help> guard(help);
@@ -167,7 +167,7 @@ void TstHelp::closingOnlyHides() {
     delete help;
 }
 
-void TstHelp::firstShowingIsCentred() {
+void RulesWindowTest::firstShowingIsCentred() {
     TFrm_Help help;
     help.ShowAndBringToFront();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -178,7 +178,7 @@ void TstHelp::firstShowingIsCentred() {
             QStringLiteral("window at %1,%2").arg(help.geometry().x()).arg(help.geometry().y())));
 }
 
-void TstHelp::reshowingKeepsPlaceCaretAndSelection() {
+void RulesWindowTest::reshowingKeepsPlaceCaretAndSelection() {
     TFrm_Help help;
     help.ShowAndBringToFront();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -202,7 +202,7 @@ void TstHelp::reshowingKeepsPlaceCaretAndSelection() {
     QCOMPARE(memo->textCursor().position(), 14);
 }
 
-void TstHelp::showingWhileVisibleOnlyRaises() {
+void RulesWindowTest::showingWhileVisibleOnlyRaises() {
     TFrm_Help help;
     QWidget other;
     help.ShowAndBringToFront();
@@ -221,7 +221,7 @@ void TstHelp::showingWhileVisibleOnlyRaises() {
     QCOMPARE(help.pos(), movedTo); // not centred again
 }
 
-void TstHelp::applicationShortcutsStillReachTheMainWindow() {
+void RulesWindowTest::applicationShortcutsStillReachTheMainWindow() {
     // The main window's F1 and F2 are application-wide shortcuts; neither the
     // text box nor the button may take those keys for themselves.
     QWidget mainWindow;
@@ -249,5 +249,5 @@ void TstHelp::applicationShortcutsStillReachTheMainWindow() {
     QVERIFY(help.isVisible());
 }
 
-QTEST_MAIN(TstHelp)
-#include "tst_help.moc"
+QTEST_MAIN(RulesWindowTest)
+#include "RulesWindowTest.moc"

@@ -1,0 +1,43 @@
+// The cards of a deal and what each card value means.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quorvel {
+
+// The dealt cards: empty before the first deal, four values from then on.
+// 1 = A, 2 to 10, 11 = J, 12 = Q, 13 = K.
+using CardValues = std::vector<std::int32_t>;
+
+constexpr int CardCount = 4;
+constexpr int LowestCard = 1;
+constexpr int HighestCard = 13;
+
+// The number check counts J, Q and K as 1, like the ace.
+constexpr std::int32_t CountedValue(std::int32_t card) {
+    return card > 10 ? 1 : card;
+}
+
+// Picture numbers: 100 is the card back, 100 + value the face of the card of
+// that value (101 = ace of hearts ... 113 = king of diamonds).
+constexpr int CardBackPicture = 100;
+constexpr int LastCardPicture = CardBackPicture + HighestCard;
+
+constexpr int PictureNumber(std::int32_t card) {
+    return CardBackPicture + card;
+}
+
+// One picture per value, so one suit per value.
+enum class Suit { Hearts, Spades, Diamonds, Clubs };
+
+constexpr Suit SuitOf(std::int32_t card) {
+    constexpr Suit suits[HighestCard] = {
+        Suit::Hearts, Suit::Spades,   Suit::Spades,   Suit::Diamonds, Suit::Hearts,
+        Suit::Clubs,  Suit::Hearts,   Suit::Clubs,    Suit::Diamonds, Suit::Clubs,
+        Suit::Clubs,  Suit::Diamonds, Suit::Diamonds,
+    };
+    return suits[card - LowestCard];
+}
+
+} // namespace quorvel
