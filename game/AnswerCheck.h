@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "Message.h"
 
 #include <cstdint>
 #include <string>
@@ -10,18 +11,9 @@ namespace quorvel {
 
 enum class Outcome { Empty, NotDealt, Success, WrongValue, InputError };
 
-enum class MessageIcon { Information, Warning, Error, Question };
-
 struct Verdict {
     Outcome outcome = Outcome::Empty;
     std::int32_t value = 0; // the expression's value, for Success and WrongValue
-};
-
-// What the player is told: UTF-8 text and caption, and the box's icon.
-struct Message {
-    std::string text;
-    std::string caption;
-    MessageIcon icon = MessageIcon::Information;
 };
 
 // The number check: each of the first four numbers of the expression (read

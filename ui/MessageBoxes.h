@@ -4,7 +4,7 @@
 // tests replace to see what would be shown and to answer it.
 #pragma once
 
-#include "AnswerCheck.h"
+#include "Message.h"
 
 #include <QString>
 
