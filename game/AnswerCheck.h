@@ -29,7 +29,10 @@ bool isInputValid(const std::string& expression, CardValues& Cards);
 Verdict CheckAnswer(const std::string& expression, CardValues& Cards);
 
 // The full verdict, as the Calculate button gives it, failures included.
-// Never throws.
+// Never throws. For code that shows no box (quorvel-eval, the solver's own
+// confirmation, the fuzzer): the window's Calculate handler runs CheckAnswer
+// itself, because its one guard must also cover its message boxes and the
+// new deal that follows a right answer.
 Verdict Judge(const std::string& expression, CardValues& Cards);
 
 Message MessageFor(const Verdict& verdict);

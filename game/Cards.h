@@ -29,7 +29,7 @@ constexpr int PictureNumber(std::int32_t card) {
 }
 
 // One picture per value, so one suit per value.
-enum class Suit { Hearts, Spades, Diamonds, Clubs };
+enum class Suit { Hearts, Diamonds, Spades, Clubs };
 
 constexpr Suit SuitOf(std::int32_t card) {
     constexpr Suit suits[HighestCard] = {

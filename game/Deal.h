@@ -18,7 +18,7 @@ class RandomSource {
 };
 
 // The game's own source: a Mersenne twister seeded with the low 32 bits of
-// the high-resolution clock.
+// the monotonic clock (std::chrono::steady_clock) at every deal.
 class ClockRandomSource final : public RandomSource {
   public:
     void Reseed() override;

@@ -3,10 +3,9 @@
 #include "ChineseTexts.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
+#include "WindowLook.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +19,6 @@ bool HasDisplay() {
             return true;
     }
     return false;
-}
-
-void ShowCentred(QWidget& window) {
-    const QRect screen = window.screen()->availableGeometry();
-    window.setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen));
-    window.show();
 }
 
 } // namespace
@@ -44,13 +36,11 @@ int main(int argc, char* argv[]) {
 
     TFrm_Point Frm_Point;
     TFrm_Help Frm_Help;
-    // The program ends with the main window, even while the rules are shown.
-    Frm_Help.setAttribute(Qt::WA_QuitOnClose, false);
     Frm_Point.SetRulesWindow(&Frm_Help);
 
-    Frm_Point.E_Point->setFocus();
     Frm_Point.adjustSize();
-    ShowCentred(Frm_Point);
+    CentreOnScreen(Frm_Point);
+    Frm_Point.show();
     app.exec();
     return 0;
 }

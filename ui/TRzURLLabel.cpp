@@ -41,12 +41,12 @@ TRzURLLabel::TRzURLLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TRzURLLabel::setVisited(bool visited) {
-    m_visited = visited;
+    visited_ = visited;
     applyColor();
 }
 
 QString TRzURLLabel::target() const {
-    return m_url.trimmed().isEmpty() ? text() : m_url;
+    return url_.trimmed().isEmpty() ? text() : url_;
 }
 
 void TRzURLLabel::setOpener(Opener opener) {
@@ -55,17 +55,17 @@ void TRzURLLabel::setOpener(Opener opener) {
 
 void TRzURLLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
+        pressed_ = true;
     }
     QLabel::mousePressEvent(event);
 }
 
 void TRzURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     // Letting go outside the label cancels the click, as with a button.
-    const bool clicked = event->button() == Qt::LeftButton && m_pressed &&
+    const bool clicked = event->button() == Qt::LeftButton && pressed_ &&
                          rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
-        m_pressed = false;
+        pressed_ = false;
     }
     QLabel::mouseReleaseEvent(event);
     if (clicked) {
@@ -82,6 +82,6 @@ void TRzURLLabel::openTarget() {
 
 void TRzURLLabel::applyColor() {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_visited ? VisitedColor : UnvisitedColor);
+    pal.setColor(QPalette::WindowText, visited_ ? VisitedColor : UnvisitedColor);
     setPalette(pal);
 }

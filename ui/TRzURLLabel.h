@@ -1,5 +1,4 @@
-#ifndef QUORVEL_UI_TRZURLLABEL_H
-#define QUORVEL_UI_TRZURLLABEL_H
+#pragma once
 
 #include <QLabel>
 #include <QString>
@@ -26,10 +25,10 @@ class TRzURLLabel : public QLabel {
 
     explicit TRzURLLabel(QWidget* parent = nullptr);
 
-    QString URL() const { return m_url; }
-    void setURL(const QString& url) { m_url = url; }
+    QString URL() const { return url_; }
+    void setURL(const QString& url) { url_ = url; }
 
-    bool Visited() const { return m_visited; }
+    bool Visited() const { return visited_; }
     void setVisited(bool visited);
 
     // The target a click hands over: URL, or the shown text when URL is blank.
@@ -48,9 +47,7 @@ class TRzURLLabel : public QLabel {
     void openTarget();
     void applyColor();
 
-    QString m_url;
-    bool m_visited = false;
-    bool m_pressed = false; // the left button went down over the label
+    QString url_;
+    bool visited_ = false;
+    bool pressed_ = false; // the left button went down over the label
 };
-
-#endif // QUORVEL_UI_TRZURLLABEL_H

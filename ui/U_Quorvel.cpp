@@ -1,5 +1,7 @@
 #include "U_Quorvel.h"
 
+#include "ui_U_Quorvel.h"
+
 #include "AnswerCheck.h"
 #include "CardNames.h"
 #include "CardPictures.h"
@@ -9,6 +11,7 @@
 #include "PhaseTimer.h"
 #include "U_help.h"
 #include "UnitFormAbout.h"
+#include "WindowLook.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -87,20 +90,12 @@ QString SecondsName(std::int32_t seconds) {
     return QStringLiteral("使用时间%1秒").arg(seconds);
 }
 
-// Labels size themselves to their text; a right-aligned one keeps its right edge.
-void AutoSize(QLabel* label) {
-    const int right = label->x() + label->width();
-    label->adjustSize();
-    if (label->alignment() & Qt::AlignRight)
-        label->move(right - label->width(), label->y());
-}
-
 } // namespace
 
 TFrm_Point::TFrm_Point(std::unique_ptr<PhaseTimer> timer,
                        std::unique_ptr<quorvel::RandomSource> random, QWidget* parent)
-    : QMainWindow(parent), Random(std::move(random)) {
-    setupUi(this);
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFrm_Point>()), Random(std::move(random)) {
+    ui->setupUi(this);
     Tim_Point = timer ? timer.release() : new PhaseTimer(SecondMs);
     Tim_Point->setParent(this);
     if (!Random)
@@ -111,9 +106,11 @@ TFrm_Point::TFrm_Point(std::unique_ptr<PhaseTimer> timer,
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyFonts();
-    E_Point->setAccessibleName(QStringLiteral("数学表达式"));
-    Lab_Time->setAccessibleName(SecondsName(0));
-    E_Point->installEventFilter(this);
+    ui->E_Point->setAccessibleName(QStringLiteral("数学表达式"));
+    ui->Lab_Time->setAccessibleName(SecondsName(0));
+    ui->E_Point->installEventFilter(this);
+    // On first activation the focus goes to the first control in tab order.
+    ui->E_Point->setFocus();
     ConnectHandlers();
     Guarded(this, [this] { FormCreate(this); });
 }
@@ -122,14 +119,12 @@ TFrm_Point::~TFrm_Point() = default;
 
 void TFrm_Point::ApplyFonts() {
     // The window font; the menu bar and the message boxes keep the system's.
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(12);
-    centralwidget->setFont(arial);
+    ui->centralwidget->setFont(WindowFont());
     QFont count(QStringLiteral("MS Sans Serif"));
     count.setPixelSize(13);
     count.setBold(true);
-    Lab_Time->setFont(count);
-    for (QLabel* label : {Label1, Label2, Lab_Time})
+    ui->Lab_Time->setFont(count);
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Lab_Time})
         AutoSize(label);
 }
 
@@ -147,11 +142,11 @@ void Bind(TFrm_Point* window, Sender* sender, Signal signal,
 } // namespace
 
 void TFrm_Point::ConnectHandlers() {
-    Bind(this, N_Start, &QAction::triggered, &TFrm_Point::N_StartClick);
-    Bind(this, N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
-    Bind(this, N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
-    Bind(this, But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
-    Bind(this, Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
+    Bind(this, ui->N_Start, &QAction::triggered, &TFrm_Point::N_StartClick);
+    Bind(this, ui->N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
+    Bind(this, ui->N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
+    Bind(this, ui->But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
+    Bind(this, ui->Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
     Bind(this, Tim_Point, &PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
     // Logging off asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
@@ -165,10 +160,14 @@ void TFrm_Point::ConnectHandlers() {
     });
 }
 
+bool TFrm_Point::FilterActive() const {
+    return ui->Btn_Calc->isEnabled();
+}
+
 void TFrm_Point::ClickN_Start() {
     // A menu item's click action runs its handler only while the item is enabled.
-    if (N_Start->isEnabled())
-        N_StartClick(N_Start);
+    if (ui->N_Start->isEnabled())
+        N_StartClick(ui->N_Start);
 }
 
 void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
@@ -177,29 +176,25 @@ void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
 }
 
 std::string TFrm_Point::ExpressionBytes() const {
-    return ToGbk(E_Point->text()).toStdString();
-}
-
-bool TFrm_Point::isInputValid() {
-    return quorvel::isInputValid(ExpressionBytes(), Cards);
+    return ToGbk(ui->E_Point->text()).toStdString();
 }
 
 void TFrm_Point::FormCreate(QObject*) {
-    LoadPicture(Image1, quorvel::CardBackPicture);
-    LoadPicture(Image2, quorvel::CardBackPicture);
-    LoadPicture(Image3, quorvel::CardBackPicture);
-    LoadPicture(Image4, quorvel::CardBackPicture);
+    LoadPicture(ui->Image1, quorvel::CardBackPicture);
+    LoadPicture(ui->Image2, quorvel::CardBackPicture);
+    LoadPicture(ui->Image3, quorvel::CardBackPicture);
+    LoadPicture(ui->Image4, quorvel::CardBackPicture);
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
-    UsedTime = 0;                // the label keeps the old count until the next tick
-    Btn_Calc->setEnabled(true);  // from now on the character filter is active
-    Tim_Point->SetEnabled(true); // keeps the phase when a game is running already
+    UsedTime = 0;                   // the label keeps the old count until the next tick
+    ui->Btn_Calc->setEnabled(true); // from now on the character filter is active
+    Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *Random);
-    LoadPicture(Image1, quorvel::PictureNumber(Cards[0]));
-    LoadPicture(Image2, quorvel::PictureNumber(Cards[1]));
-    LoadPicture(Image3, quorvel::PictureNumber(Cards[2]));
-    LoadPicture(Image4, quorvel::PictureNumber(Cards[3]));
+    LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));
+    LoadPicture(ui->Image2, quorvel::PictureNumber(Cards[1]));
+    LoadPicture(ui->Image3, quorvel::PictureNumber(Cards[2]));
+    LoadPicture(ui->Image4, quorvel::PictureNumber(Cards[3]));
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {
@@ -215,17 +210,17 @@ void TFrm_Point::FormCloseQuery(QObject*, bool& CanClose) {
 }
 
 void TFrm_Point::But_ReSetClick(QObject*) {
-    But_ReSet->setText(QStringLiteral("重新发牌"));
-    N_Start->setText(QStringLiteral("重新游戏"));
+    ui->But_ReSet->setText(QStringLiteral("重新发牌"));
+    ui->N_Start->setText(QStringLiteral("重新游戏"));
     ClickN_Start();
-    E_Point->clear();
+    ui->E_Point->clear();
 }
 
 void TFrm_Point::Tim_PointTimer(QObject*) {
     ++UsedTime;
-    Lab_Time->setText(QString::number(UsedTime));
-    AutoSize(Lab_Time);
-    Lab_Time->setAccessibleName(SecondsName(UsedTime));
+    ui->Lab_Time->setText(QString::number(UsedTime));
+    AutoSize(ui->Lab_Time);
+    ui->Lab_Time->setAccessibleName(SecondsName(UsedTime));
 }
 
 void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
@@ -238,6 +233,8 @@ void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
     Key = 0;
 }
 
+// Not Judge(): the one guard here also covers the message boxes and the deal
+// after a right answer, which a verdict computed beforehand could not.
 void TFrm_Point::Btn_CalcClick(QObject*) {
     const std::string expression = ExpressionBytes();
     if (expression.empty()) {
@@ -250,7 +247,7 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
         ShowMessage(this, quorvel::MessageFor(verdict));
         if (verdict.outcome == Outcome::Success) {
             ClickN_Start(); // the new deal switches the timer on again
-            E_Point->clear();
+            ui->E_Point->clear();
         } else {
             Tim_Point->SetEnabled(true);
         }
@@ -261,10 +258,10 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
 }
 
 void TFrm_Point::E_PointKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
-    if (E_Point->text().isEmpty())
+    if (ui->E_Point->text().isEmpty())
         return;
     if (Key == VkReturn)
-        PerformClick(Btn_Calc); // also while the button is still disabled
+        PerformClick(ui->Btn_Calc); // also while the button is still disabled
 }
 
 void TFrm_Point::N_AboutClick(QObject*) {
@@ -282,9 +279,9 @@ void TFrm_Point::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrm_Point::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == E_Point && event->type() == QEvent::KeyPress)
+    if (watched == ui->E_Point && event->type() == QEvent::KeyPress)
         return FilterKey(static_cast<QKeyEvent*>(event));
-    if (watched == E_Point && event->type() == QEvent::InputMethod)
+    if (watched == ui->E_Point && event->type() == QEvent::InputMethod)
         return FilterInputMethod(static_cast<QInputMethodEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
@@ -294,11 +291,11 @@ bool TFrm_Point::eventFilter(QObject* watched, QEvent* event) {
 bool TFrm_Point::FilterKey(QKeyEvent* event) {
     quint16 key = VirtualKey(event);
     const Qt::KeyboardModifiers shift = event->modifiers();
-    Guarded(this, [&] { E_PointKeyDown(E_Point, key, shift); });
+    Guarded(this, [&] { E_PointKeyDown(ui->E_Point, key, shift); });
     char character = 0;
     if (!TypedCharacter(event, character))
         return false;
-    Guarded(this, [&] { E_PointKeyPress(E_Point, character); });
+    Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
     return character == 0;
 }
 
@@ -311,7 +308,7 @@ bool TFrm_Point::FilterInputMethod(QInputMethodEvent* event) {
     for (const QChar c : event->commitString()) {
         const QByteArray bytes = ToGbk(QString(c));
         char character = bytes.isEmpty() ? '?' : bytes.front();
-        Guarded(this, [&] { E_PointKeyPress(E_Point, character); });
+        Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
         if (character != 0)
             accepted += c;
     }

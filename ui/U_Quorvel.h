@@ -5,7 +5,6 @@
 #include "Cards.h"
 #include "Deal.h"
 #include "PhaseTimer.h"
-#include "ui_U_Quorvel.h"
 
 #include <QMainWindow>
 
@@ -13,9 +12,19 @@
 #include <memory>
 #include <string>
 
+QT_BEGIN_NAMESPACE
+class QInputMethodEvent;
+class QKeyEvent;
+class QLabel;
+QT_END_NAMESPACE
+
+namespace Ui {
+class TFrm_Point;
+}
+
 class TFrm_Help;
 
-class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
+class TFrm_Point : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -29,10 +38,6 @@ class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
     // The rules window that N_GameRuClick shows; it is created after this window.
     void SetRulesWindow(TFrm_Help* rules) { Frm_Help = rules; }
 
-    PhaseTimer* Tim_Point = nullptr;
-
-    bool isInputValid();
-
     void FormCreate(QObject* Sender);
     void N_StartClick(QObject* Sender);
     void N_GameRuClick(QObject* Sender);
@@ -44,7 +49,7 @@ class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
     void E_PointKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
     void N_AboutClick(QObject* Sender);
 
-    // Read-only views of the game state, for tests and screen readers.
+    // Read-only views of the game state, for the tests.
     const quorvel::CardValues& DealtCards() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
 
@@ -58,10 +63,12 @@ class TFrm_Point : public QMainWindow, public Ui::TFrm_Point {
     void LoadPicture(QLabel* box, int pictureNumber);
     std::string ExpressionBytes() const;
     void ClickN_Start();
-    bool FilterActive() const { return Btn_Calc->isEnabled(); }
+    bool FilterActive() const;
     bool FilterKey(QKeyEvent* event);
     bool FilterInputMethod(QInputMethodEvent* event);
 
+    std::unique_ptr<Ui::TFrm_Point> ui;
+    PhaseTimer* Tim_Point = nullptr; // owned by the window as its QObject child
     TFrm_Help* Frm_Help = nullptr;
     std::unique_ptr<quorvel::RandomSource> Random;
 

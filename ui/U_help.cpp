@@ -1,11 +1,9 @@
 #include "U_help.h"
 
+#include "WindowLook.h"
 #include "ui_U_help.h"
 
-#include <QFont>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -19,14 +17,11 @@ constexpr Qt::WindowFlags HelpWindowFlags = Qt::Window | Qt::CustomizeWindowHint
 TFrm_Help::TFrm_Help(QWidget* parent)
     : QWidget(parent, HelpWindowFlags), ui(std::make_unique<Ui::TFrm_Help>()) {
     ui->setupUi(this);
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    setFont(WindowFont());
     // Closing the main window ends the program even while the rules are open.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     ui->Memo1->setFocus();
-    FormCreate(this);
 }
 
 TFrm_Help::~TFrm_Help() = default;
@@ -38,8 +33,6 @@ void TFrm_Help::ShowAndBringToFront() {
     activateWindow();
 }
 
-void TFrm_Help::FormCreate(QObject* /*Sender*/) {}
-
 void TFrm_Help::Button1Click(QObject* /*Sender*/) {
     close();
 }
@@ -47,10 +40,9 @@ void TFrm_Help::Button1Click(QObject* /*Sender*/) {
 void TFrm_Help::setVisible(bool visible) {
     // Centre before the first showing, whichever way the window is shown;
     // afterwards Qt keeps the place where it was hidden.
-    if (visible && !m_placed) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen()->availableGeometry()));
-        m_placed = true;
+    if (visible && !placed_) {
+        CentreOnScreen(*this);
+        placed_ = true;
     }
     QWidget::setVisible(visible);
 }

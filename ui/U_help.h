@@ -1,5 +1,4 @@
-#ifndef QUORVEL_UI_U_HELP_H
-#define QUORVEL_UI_U_HELP_H
+#pragma once
 
 #include <QWidget>
 
@@ -33,8 +32,6 @@ class TFrm_Help : public QWidget {
     // This is what the main window's "game rules" menu item and F1 call.
     void ShowAndBringToFront();
 
-    // Creation hook: nothing to prepare beyond the layout.
-    void FormCreate(QObject* Sender);
     // Hides the window through the ordinary close.
     void Button1Click(QObject* Sender);
 
@@ -45,7 +42,5 @@ class TFrm_Help : public QWidget {
 
   private:
     std::unique_ptr<Ui::TFrm_Help> ui;
-    bool m_placed = false; // centred once, on the first showing
+    bool placed_ = false; // centred once, on the first showing
 };
-
-#endif // QUORVEL_UI_U_HELP_H

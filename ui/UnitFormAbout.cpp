@@ -1,12 +1,11 @@
 #include "UnitFormAbout.h"
 
+#include "WindowLook.h"
 #include "ui_UnitFormAbout.h"
 
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -18,24 +17,20 @@ constexpr Qt::WindowFlags AboutWindowFlags = Qt::Dialog | Qt::CustomizeWindowHin
 // "主页:" and "邮箱:" both end at this x, the left edge of the links.
 constexpr int CaptionRightEdge = 120;
 
-QFont arialPixels(int pixelSize) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 } // namespace
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormAbout>()) {
     ui->setupUi(this);
     setWindowFlags(AboutWindowFlags);
-    applyFonts();
-    fitLabelsToText();
+    ApplyFonts();
+    FitLabelsToText();
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     // The close button is the only control in tab order, so Enter and Space
     // close the window as soon as it opens.
     ui->Button1->setFocus();
-    centreOnScreen();
+    // Centred on the screen rather than over the owner, which is where QDialog
+    // would put it; setting the geometry here also keeps QDialog from moving it.
+    CentreOnScreen(*this);
 }
 
 TFormAbout::~TFormAbout() = default;
@@ -54,10 +49,10 @@ void TFormAbout::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormAbout::applyFonts() {
-    setFont(arialPixels(12));
+void TFormAbout::ApplyFonts() {
+    setFont(WindowFont());
 
-    QFont titleFont = arialPixels(13);
+    QFont titleFont = ArialPixels(13);
     titleFont.setBold(true);
     ui->Label1->setFont(titleFont);
     QPalette titlePalette = ui->Label1->palette();
@@ -65,7 +60,7 @@ void TFormAbout::applyFonts() {
     ui->Label1->setPalette(titlePalette);
 }
 
-void TFormAbout::fitLabelsToText() {
+void TFormAbout::FitLabelsToText() {
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
     ui->RzURLLabel4->adjustSize();
@@ -73,12 +68,4 @@ void TFormAbout::fitLabelsToText() {
     // Right-aligned and sized to its text: it grows to the left.
     ui->Label5->adjustSize();
     ui->Label5->move(CaptionRightEdge - ui->Label5->width(), ui->Label5->y());
-}
-
-void TFormAbout::centreOnScreen() {
-    // Centred on the screen rather than over the owner, which is where QDialog
-    // would put it; setting the geometry here also keeps QDialog from moving it.
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }

@@ -1,5 +1,4 @@
-#ifndef QUORVEL_UI_UNITFORMABOUT_H
-#define QUORVEL_UI_UNITFORMABOUT_H
+#pragma once
 
 #include <QDialog>
 
@@ -31,11 +30,8 @@ class TFormAbout : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void applyFonts();
-    void fitLabelsToText();
-    void centreOnScreen();
+    void ApplyFonts();
+    void FitLabelsToText();
 
     std::unique_ptr<Ui::TFormAbout> ui;
 };
-
-#endif // QUORVEL_UI_UNITFORMABOUT_H

@@ -2,6 +2,7 @@
 // verdicts, the seconds count, the character filter, Enter, the menu and the
 // close confirmation.
 #include "CardPictures.h"
+#include "MainWindowControls.h"
 #include "U_Quorvel.h"
 #include "WindowFakes.h"
 
@@ -26,14 +27,15 @@ struct Game {
         timer = fakeTimer.get();
         random = fakeRandom.get();
         window = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
+        ui = std::make_unique<MainWindowControls>(window.get());
     }
     void Deal(const std::vector<int>& values) {
         random->Queue(values);
-        window->N_Start->trigger();
+        ui->N_Start->trigger();
     }
     void Calculate(const QString& expression) {
-        window->E_Point->setText(expression);
-        window->Btn_Calc->click();
+        ui->E_Point->setText(expression);
+        ui->Btn_Calc->click();
     }
     QImage Picture(QLabel* box) const { return box->pixmap().toImage(); }
 
@@ -41,6 +43,7 @@ struct Game {
     FakeTimer* timer = nullptr;
     ScriptedRandom* random = nullptr;
     std::unique_ptr<TFrm_Point> window;
+    std::unique_ptr<MainWindowControls> ui;
 };
 
 quorvel::CardValues Values(std::initializer_list<int> v) {
@@ -86,15 +89,15 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startsWithCardBacksAndNoGame() {
     Game g;
     const QImage back = LoadCardPicture(100).toImage();
-    for (QLabel* box : {g.window->Image1, g.window->Image2, g.window->Image3, g.window->Image4})
+    for (QLabel* box : {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4})
         QCOMPARE(g.Picture(box), back);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("0"));
-    QVERIFY(!g.window->Btn_Calc->isEnabled());
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("0"));
+    QVERIFY(!g.ui->Btn_Calc->isEnabled());
     QVERIFY(g.window->DealtCards().empty());
     QVERIFY(!g.timer->Enabled());
-    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("开始游戏"));
-    QCOMPARE(g.window->N_Start->text(), QStringLiteral("开始游戏(F2)"));
-    QCOMPARE(g.window->N_GameRu->text(), QStringLiteral("游戏规则(F1)"));
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("开始游戏"));
+    QCOMPARE(g.ui->N_Start->text(), QStringLiteral("开始游戏(F2)"));
+    QCOMPARE(g.ui->N_GameRu->text(), QStringLiteral("游戏规则(F1)"));
     QCOMPARE(g.window->windowTitle(), QStringLiteral("Tavolux"));
 }
 
@@ -104,12 +107,12 @@ void MainWindowTest::dealShowsEachValueInItsPlace() {
     QCOMPARE(g.window->DealtCards(), Values({1, 13, 7, 7}));
     QCOMPARE(g.random->reseeds, 1);
     // Cards[0] is the rightmost box, Cards[3] the leftmost.
-    QCOMPARE(g.Picture(g.window->Image1), LoadCardPicture(101).toImage());
-    QCOMPARE(g.Picture(g.window->Image2), LoadCardPicture(113).toImage());
-    QCOMPARE(g.Picture(g.window->Image3), LoadCardPicture(107).toImage());
-    QCOMPARE(g.Picture(g.window->Image4), g.Picture(g.window->Image3));
-    QVERIFY(g.window->Image1->x() > g.window->Image4->x());
-    QVERIFY(g.window->Btn_Calc->isEnabled());
+    QCOMPARE(g.Picture(g.ui->Image1), LoadCardPicture(101).toImage());
+    QCOMPARE(g.Picture(g.ui->Image2), LoadCardPicture(113).toImage());
+    QCOMPARE(g.Picture(g.ui->Image3), LoadCardPicture(107).toImage());
+    QCOMPARE(g.Picture(g.ui->Image4), g.Picture(g.ui->Image3));
+    QVERIFY(g.ui->Image1->x() > g.ui->Image4->x());
+    QVERIFY(g.ui->Btn_Calc->isEnabled());
     QVERIFY(g.timer->Enabled());
     g.Deal({2, 2, 2, 2});
     QCOMPARE(g.random->reseeds, 2);
@@ -194,11 +197,11 @@ void MainWindowTest::verdicts() {
     QVERIFY(g.timer->Enabled());
     if (cardsAfter.empty()) {
         QCOMPARE(g.window->DealtCards(), Values({9, 9, 9, 9}));
-        QCOMPARE(g.window->E_Point->text(), QString());
+        QCOMPARE(g.ui->E_Point->text(), QString());
         QCOMPARE(g.window->SecondsUsed(), 0);
     } else {
         QCOMPARE(g.window->DealtCards(), cardsAfter);
-        QCOMPARE(g.window->E_Point->text(), expression);
+        QCOMPARE(g.ui->E_Point->text(), expression);
         QCOMPARE(g.window->SecondsUsed(), 5);
     }
 }
@@ -235,60 +238,60 @@ void MainWindowTest::emptyExpressionLeavesTheTimerRunning() {
 
 void MainWindowTest::checkBeforeTheFirstDealStartsTheCount() {
     Game g;
-    g.window->E_Point->setText(QStringLiteral("1+2+3+4"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_Return);
+    g.ui->E_Point->setText(QStringLiteral("1+2+3+4"));
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
     QCOMPARE(g.boxes.shown.size(), size_t(1));
     QCOMPARE(g.boxes.shown[0].text, kInputError);
     QVERIFY(g.timer->Enabled());
     g.timer->Advance(3400);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("3"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("3"));
     // The first deal sets the count back without restarting the second.
     g.Deal({1, 2, 3, 4});
     QCOMPARE(g.window->SecondsUsed(), 0);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("3"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("3"));
     g.timer->Advance(600);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::startButtonSetsCaptionsAndClearsTheBox() {
     Game g({5, 6, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2});
-    g.window->E_Point->setText(QStringLiteral("typed"));
-    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    g.ui->E_Point->setText(QStringLiteral("typed"));
+    QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
-    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
-    QCOMPARE(g.window->N_Start->text(), QStringLiteral("重新游戏"));
-    QCOMPARE(g.window->E_Point->text(), QString());
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
+    QCOMPARE(g.ui->N_Start->text(), QStringLiteral("重新游戏"));
+    QCOMPARE(g.ui->E_Point->text(), QString());
     // Later deals by the menu item keep the new captions; F2 still deals.
-    g.window->N_Start->trigger();
+    g.ui->N_Start->trigger();
     QCOMPARE(g.window->DealtCards(), Values({1, 1, 1, 1}));
-    QCOMPARE(g.window->N_Start->text(), QStringLiteral("重新游戏"));
-    QCOMPARE(g.window->N_Start->shortcut(), QKeySequence(Qt::Key_F2));
-    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QCOMPARE(g.ui->N_Start->text(), QStringLiteral("重新游戏"));
+    QCOMPARE(g.ui->N_Start->shortcut(), QKeySequence(Qt::Key_F2));
+    QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QCOMPARE(g.window->DealtCards(), Values({2, 2, 2, 2}));
-    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
 }
 
 void MainWindowTest::menuDealLeavesCaptionsAndText() {
     Game g({5, 6, 7, 8});
-    g.window->E_Point->setText(QStringLiteral("abc"));
-    g.window->N_Start->trigger();
+    g.ui->E_Point->setText(QStringLiteral("abc"));
+    g.ui->N_Start->trigger();
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("abc"));
-    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("开始游戏"));
-    QCOMPARE(g.window->N_Start->text(), QStringLiteral("开始游戏(F2)"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("abc"));
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("开始游戏"));
+    QCOMPARE(g.ui->N_Start->text(), QStringLiteral("开始游戏(F2)"));
 }
 
 void MainWindowTest::redealKeepsThePhaseOfTheRunningSecond() {
     Game g;
     g.Deal({1, 2, 3, 4});
     g.timer->Advance(57 * 1000 + 400);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
     g.Deal({4, 3, 2, 1});
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
     g.timer->Advance(599);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("57"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
     g.timer->Advance(1);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::rightAnswerShowsNewCardsAndRestartsTheCount() {
@@ -297,12 +300,12 @@ void MainWindowTest::rightAnswerShowsNewCardsAndRestartsTheCount() {
     g.timer->Advance(23 * 1000 + 500);
     g.random->Queue({13, 12, 11, 10});
     g.Calculate(QStringLiteral("1*2*3*4"));
-    QCOMPARE(g.Picture(g.window->Image1), LoadCardPicture(113).toImage());
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("23"));
+    QCOMPARE(g.Picture(g.ui->Image1), LoadCardPicture(113).toImage());
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
     g.timer->Advance(999); // the timer was off: a full second before the first tick
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("23"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
     g.timer->Advance(1);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("1"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::wrongAnswerDoesNotCountTheTimeItsMessageIsOpen() {
@@ -311,103 +314,103 @@ void MainWindowTest::wrongAnswerDoesNotCountTheTimeItsMessageIsOpen() {
     g.timer->Advance(10 * 1000 + 700);
     g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(5000); };
     g.Calculate(QStringLiteral("1+2+3+4"));
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("10"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("10"));
     g.timer->Advance(999); // the part second before the check is discarded
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("10"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("10"));
     g.timer->Advance(1);
-    QCOMPARE(g.window->Lab_Time->text(), QStringLiteral("11"));
+    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("11"));
 }
 
 void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {
     Game g({5, 6, 7, 8});
-    g.window->N_Start->setEnabled(false);
-    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    g.ui->N_Start->setEnabled(false);
+    QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QVERIFY(g.window->DealtCards().empty());
-    QCOMPARE(g.window->But_ReSet->text(), QStringLiteral("重新发牌"));
-    g.window->N_Start->setEnabled(true);
-    QTest::mouseClick(g.window->But_ReSet, Qt::LeftButton);
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
+    g.ui->N_Start->setEnabled(true);
+    QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
 }
 
 void MainWindowTest::filterIsOffBeforeTheFirstDeal() {
     Game g;
-    QTest::keyClicks(g.window->E_Point, QStringLiteral("a b.^="));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("a b.^="));
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral("a b.^="));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("a b.^="));
     QVERIFY(g.boxes.shown.empty());
 }
 
 void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
     Game g;
     g.Deal({1, 2, 3, 4});
-    QTest::keyClicks(g.window->E_Point, QStringLiteral("(1+2)*3-4/1"));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/1"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_Backspace);
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral("(1+2)*3-4/1"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4/1"));
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Backspace);
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
     QVERIFY(g.boxes.shown.empty());
 
-    QTest::keyClicks(g.window->E_Point, QStringLiteral(" .^=aZ"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_Escape);
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral(" .^=aZ"));
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Escape);
     QCOMPARE(g.boxes.shown.size(), size_t(7));
     for (const ShownMessage& box : g.boxes.shown) {
         QCOMPARE(box.text, kWarning);
         QCOMPARE(box.caption, QStringLiteral("系统提示"));
         QCOMPARE(box.icon, MessageIcon::Warning);
     }
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
     // Keys that type nothing never reach the filter.
     for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Delete})
-        QTest::keyClick(g.window->E_Point, key);
+        QTest::keyClick(g.ui->E_Point, key);
     QCOMPARE(g.boxes.shown.size(), size_t(7));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("(1+2)*3-4"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4"));
 }
 
 void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
     Game g;
     QApplication::clipboard()->setText(QStringLiteral("7+7"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("7+7")); // the filter is off yet
-    g.window->E_Point->clear();
+    QTest::keyClick(g.ui->E_Point, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("7+7")); // the filter is off yet
+    g.ui->E_Point->clear();
 
     g.Deal({1, 2, 3, 4});
-    QTest::keyClick(g.window->E_Point, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(g.window->E_Point->text(), QString());
+    QTest::keyClick(g.ui->E_Point, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.ui->E_Point->text(), QString());
     QCOMPARE(g.boxes.shown.size(), size_t(1));
     QCOMPARE(g.boxes.shown[0].text, kWarning);
 
     // The context menu's paste does not pass the filter.
     QApplication::clipboard()->setText(QStringLiteral("x y"));
-    std::unique_ptr<QMenu> menu(g.window->E_Point->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(g.ui->E_Point->createStandardContextMenu());
     QAction* paste = nullptr;
     for (QAction* action : menu->actions())
         if (action->text().contains(QStringLiteral("粘贴")) || action->text().contains("Paste"))
             paste = action;
     QVERIFY(paste);
     paste->trigger();
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("x y"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("x y"));
     QCOMPARE(g.boxes.shown.size(), size_t(1));
 }
 
 void MainWindowTest::enterRunsCalculateAndEmptyBoxDoesNothing() {
     Game g;
     g.Deal({1, 2, 3, 4});
-    QTest::keyClick(g.window->E_Point, Qt::Key_Return);
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
     QVERIFY(g.boxes.shown.empty());
-    QTest::keyClicks(g.window->E_Point, QStringLiteral("1+2+3+4"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_Enter, Qt::ShiftModifier);
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral("1+2+3+4"));
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Enter, Qt::ShiftModifier);
     QCOMPARE(g.boxes.shown.size(), size_t(1));
     QCOMPARE(g.boxes.shown[0].text, QStringLiteral("您输入的表达式的计算结果为10!"));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+2+3+4"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+2+3+4"));
 }
 
 void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
     Game g({5, 6, 7, 8, 9, 9, 9, 9});
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
-    g.window->E_Point->setFocus();
-    QTest::keyClicks(g.window->E_Point, QStringLiteral("1+"));
-    QTest::keyClick(g.window->E_Point, Qt::Key_F2);
+    g.ui->E_Point->setFocus();
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral("1+"));
+    QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
     QVERIFY(g.boxes.shown.empty());
 
     // While a real message box is open the window takes no input: F2 does nothing.
@@ -416,32 +419,32 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         sawBox = box != nullptr;
-        QTest::keyClick(g.window->E_Point, Qt::Key_F2);
+        QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
         if (box)
             QTest::keyClick(box, Qt::Key_F2);
         if (box)
             QTest::keyClick(box, Qt::Key_Return);
     });
-    QTest::keyClick(g.window->E_Point, Qt::Key_A); // refused: the warning opens
+    QTest::keyClick(g.ui->E_Point, Qt::Key_A); // refused: the warning opens
     QVERIFY(sawBox);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
 }
 
 void MainWindowTest::aboutHasAltA() {
     Game g;
-    QCOMPARE(g.window->N_About->text(), QStringLiteral("关于(&A)"));
-    QCOMPARE(QKeySequence::mnemonic(g.window->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
-    QCOMPARE(g.window->Menu_Point->actions(),
-             (QList<QAction*>{g.window->N_GameRu, g.window->N_Start, g.window->N_About}));
-    for (QAction* item : g.window->Menu_Point->actions())
+    QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
+    QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    QCOMPARE(g.ui->Menu_Point->actions(),
+             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_About}));
+    for (QAction* item : g.ui->Menu_Point->actions())
         QVERIFY(!item->menu()); // the items act at once, no drop-down menus
 }
 
 void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
     Game g;
     g.Deal({1, 2, 3, 4});
-    g.window->E_Point->setText(QStringLiteral("1+2"));
+    g.ui->E_Point->setText(QStringLiteral("1+2"));
     g.window->show();
     g.boxes.answer = MessageResult::Cancel;
     g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(3000); };
@@ -453,7 +456,7 @@ void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
     QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Question);
     QCOMPARE(g.boxes.shown[0].buttons, MessageButtons::OkCancel);
     QCOMPARE(g.window->DealtCards(), Values({1, 2, 3, 4}));
-    QCOMPARE(g.window->E_Point->text(), QStringLiteral("1+2"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+2"));
     QCOMPARE(g.window->SecondsUsed(), 3); // the count went on behind the question
 }
 
@@ -477,13 +480,14 @@ class ThrowingRandom : public quorvel::RandomSource {
 void MainWindowTest::exceptionInAHandlerIsReportedAndTheGameGoesOn() {
     MessageRecorder boxes;
     TFrm_Point window(std::make_unique<FakeTimer>(), std::make_unique<ThrowingRandom>());
-    window.N_Start->trigger();
+    const MainWindowControls ui(&window);
+    ui.N_Start->trigger();
     QCOMPARE(boxes.shown.size(), size_t(1));
     QVERIFY(boxes.shown[0].text.contains(QStringLiteral("random source broken")));
     QCOMPARE(boxes.shown[0].icon, MessageIcon::Error);
     // The deal had enabled the button before it failed; the window goes on.
-    QVERIFY(window.Btn_Calc->isEnabled());
-    window.Btn_Calc->click();
+    QVERIFY(ui.Btn_Calc->isEnabled());
+    ui.Btn_Calc->click();
     QCOMPARE(boxes.shown.size(), size_t(2));
     QCOMPARE(boxes.shown[1].text, QStringLiteral("请输入数学表达式!"));
 }
@@ -513,9 +517,10 @@ void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
     FakeTimer* clock = timer.get();
     TFrm_Point window(std::move(timer),
                       std::make_unique<RunningDryRandom>(std::deque<int>{1, 2, 3, 4}));
-    window.N_Start->trigger();
-    window.E_Point->setText(QStringLiteral("1*2*3*4"));
-    window.Btn_Calc->click();
+    const MainWindowControls ui(&window);
+    ui.N_Start->trigger();
+    ui.E_Point->setText(QStringLiteral("1*2*3*4"));
+    ui.Btn_Calc->click();
     // The deal after the right answer fails: the check's guard reports it
     // as an input error and switches the timer on.
     QCOMPARE(boxes.shown.size(), size_t(2));
@@ -523,7 +528,7 @@ void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
     QCOMPARE(boxes.shown[1].text, kInputError);
     QCOMPARE(boxes.shown[1].icon, MessageIcon::Warning);
     QVERIFY(clock->Enabled());
-    QCOMPARE(window.E_Point->text(), QStringLiteral("1*2*3*4"));
+    QCOMPARE(ui.E_Point->text(), QStringLiteral("1*2*3*4"));
 }
 
 void MainWindowTest::layoutMatchesTheDesign() {
@@ -531,20 +536,20 @@ void MainWindowTest::layoutMatchesTheDesign() {
     g.window->show();
     QCOMPARE(g.window->centralWidget()->size(), QSize(647, 338));
     QCOMPARE(g.window->minimumSize(), g.window->maximumSize()); // fixed size
-    QCOMPARE(g.window->Image4->geometry(), QRect(13, 6, 140, 190));
-    QCOMPARE(g.window->Image3->geometry(), QRect(173, 6, 140, 190));
-    QCOMPARE(g.window->Image2->geometry(), QRect(333, 6, 140, 190));
-    QCOMPARE(g.window->Image1->geometry(), QRect(493, 6, 140, 190));
-    QCOMPARE(g.window->E_Point->geometry(), QRect(165, 247, 308, 23));
-    QCOMPARE(g.window->Btn_Calc->geometry(), QRect(286, 280, 99, 25));
-    QCOMPARE(g.window->But_ReSet->geometry(), QRect(540, 312, 106, 25));
-    QCOMPARE(g.window->Label1->x() + g.window->Label1->width(), 113);
-    QCOMPARE(g.window->Lab_Time->x(), 114);
-    QCOMPARE(g.window->E_Point->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(g.window->E_Point->font().pixelSize(), 12);
-    QVERIFY(g.window->Lab_Time->font().bold());
+    QCOMPARE(g.ui->Image4->geometry(), QRect(13, 6, 140, 190));
+    QCOMPARE(g.ui->Image3->geometry(), QRect(173, 6, 140, 190));
+    QCOMPARE(g.ui->Image2->geometry(), QRect(333, 6, 140, 190));
+    QCOMPARE(g.ui->Image1->geometry(), QRect(493, 6, 140, 190));
+    QCOMPARE(g.ui->E_Point->geometry(), QRect(165, 247, 308, 23));
+    QCOMPARE(g.ui->Btn_Calc->geometry(), QRect(286, 280, 99, 25));
+    QCOMPARE(g.ui->But_ReSet->geometry(), QRect(540, 312, 106, 25));
+    QCOMPARE(g.ui->Label1->x() + g.ui->Label1->width(), 113);
+    QCOMPARE(g.ui->Lab_Time->x(), 114);
+    QCOMPARE(g.ui->E_Point->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(g.ui->E_Point->font().pixelSize(), 12);
+    QVERIFY(g.ui->Lab_Time->font().bold());
     QVERIFY(!(g.window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(g.window->E_Point->nextInFocusChain(), static_cast<QWidget*>(g.window->Btn_Calc));
+    QCOMPARE(g.ui->E_Point->nextInFocusChain(), static_cast<QWidget*>(g.ui->Btn_Calc));
 }
 
 namespace {
@@ -556,22 +561,22 @@ QString SpokenName(QWidget* widget) {
 
 void MainWindowTest::screenReadersHearTheCards() {
     Game g;
-    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("牌背"));
+    QCOMPARE(SpokenName(g.ui->Image1), QStringLiteral("牌背"));
     g.Deal({1, 13, 7, 4});
-    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("红桃A"));
-    QCOMPARE(SpokenName(g.window->Image2), QStringLiteral("方块K"));
-    QCOMPARE(SpokenName(g.window->Image3), QStringLiteral("红桃7"));
-    QCOMPARE(SpokenName(g.window->Image4), QStringLiteral("方块4"));
+    QCOMPARE(SpokenName(g.ui->Image1), QStringLiteral("红桃A"));
+    QCOMPARE(SpokenName(g.ui->Image2), QStringLiteral("方块K"));
+    QCOMPARE(SpokenName(g.ui->Image3), QStringLiteral("红桃7"));
+    QCOMPARE(SpokenName(g.ui->Image4), QStringLiteral("方块4"));
     g.Deal({10, 11, 2, 6});
-    QCOMPARE(SpokenName(g.window->Image1), QStringLiteral("梅花10"));
-    QCOMPARE(SpokenName(g.window->Image2), QStringLiteral("梅花J"));
-    QCOMPARE(SpokenName(g.window->Image3), QStringLiteral("黑桃2"));
-    QCOMPARE(SpokenName(g.window->Image4), QStringLiteral("梅花6"));
-    QCOMPARE(SpokenName(g.window->E_Point), QStringLiteral("数学表达式"));
-    QCOMPARE(SpokenName(g.window->Btn_Calc), QStringLiteral("计算"));
-    QCOMPARE(SpokenName(g.window->But_ReSet), QStringLiteral("开始游戏"));
+    QCOMPARE(SpokenName(g.ui->Image1), QStringLiteral("梅花10"));
+    QCOMPARE(SpokenName(g.ui->Image2), QStringLiteral("梅花J"));
+    QCOMPARE(SpokenName(g.ui->Image3), QStringLiteral("黑桃2"));
+    QCOMPARE(SpokenName(g.ui->Image4), QStringLiteral("梅花6"));
+    QCOMPARE(SpokenName(g.ui->E_Point), QStringLiteral("数学表达式"));
+    QCOMPARE(SpokenName(g.ui->Btn_Calc), QStringLiteral("计算"));
+    QCOMPARE(SpokenName(g.ui->But_ReSet), QStringLiteral("开始游戏"));
     g.timer->Advance(2000);
-    QCOMPARE(SpokenName(g.window->Lab_Time), QStringLiteral("使用时间2秒"));
+    QCOMPARE(SpokenName(g.ui->Lab_Time), QStringLiteral("使用时间2秒"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 // The rules and About windows opened from the main window: F1 keeps one rules
 // window in front, the About window blocks the main window's shortcuts, and
 // neither window touches the game.
+#include "MainWindowControls.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
 #include "UnitFormAbout.h"
@@ -23,9 +24,10 @@ struct Game {
         timer = fakeTimer.get();
         random = fakeRandom.get();
         window = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
+        ui = std::make_unique<MainWindowControls>(window.get());
         window->SetRulesWindow(&rules);
-        window->N_Start->trigger();
-        window->E_Point->setText(QStringLiteral("8/(3-8/3)"));
+        ui->N_Start->trigger();
+        ui->E_Point->setText(QStringLiteral("8/(3-8/3)"));
         timer->Advance(3000);
     }
 
@@ -36,14 +38,14 @@ struct Game {
         bool counting;
     };
     Snapshot Take() const {
-        return {window->DealtCards(), window->SecondsUsed(), window->E_Point->text(),
-                timer->Enabled()};
+        return {window->DealtCards(), window->SecondsUsed(), ui->E_Point->text(), timer->Enabled()};
     }
 
     MessageRecorder boxes;
     FakeTimer* timer = nullptr;
     ScriptedRandom* random = nullptr;
     std::unique_ptr<TFrm_Point> window;
+    std::unique_ptr<MainWindowControls> ui;
     TFrm_Help rules; // destroyed before the main window that points to it
 };
 
@@ -78,14 +80,14 @@ void WindowsIntegrationTest::f1KeepsOneRulesWindowInFront() {
     g.window->show();
     QVERIFY(activeIs(g.window.get()));
 
-    QTest::keyClick(g.window->E_Point, Qt::Key_F1);
+    QTest::keyClick(g.ui->E_Point, Qt::Key_F1);
     QVERIFY(activeIs(&g.rules));
     const QPoint placed = g.rules.pos();
 
     // Back to the game, and F1 again: the same window comes to the front.
     g.window->activateWindow();
     QVERIFY(activeIs(g.window.get()));
-    QTest::keyClick(g.window->E_Point, Qt::Key_F1);
+    QTest::keyClick(g.ui->E_Point, Qt::Key_F1);
     QVERIFY(activeIs(&g.rules));
     // And F1 inside the rules window itself.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
@@ -98,7 +100,7 @@ void WindowsIntegrationTest::f1KeepsOneRulesWindowInFront() {
 void WindowsIntegrationTest::f2FromTheRulesWindowDeals() {
     Game g;
     g.window->show();
-    g.window->N_GameRu->trigger();
+    g.ui->N_GameRu->trigger();
     QVERIFY(activeIs(&g.rules));
 
     g.random->Queue({1, 2, 12, 13});
@@ -113,7 +115,7 @@ void WindowsIntegrationTest::rulesWindowLeavesTheGameAlone() {
     QVERIFY(activeIs(g.window.get()));
     const Game::Snapshot before = g.Take();
 
-    QTest::keyClick(g.window->E_Point, Qt::Key_F1);
+    QTest::keyClick(g.ui->E_Point, Qt::Key_F1);
     QVERIFY(activeIs(&g.rules));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(g.rules.isHidden());
@@ -141,8 +143,8 @@ void WindowsIntegrationTest::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
             return; // the watchdog below ends the modal loop
         }
         g.random->Queue({13, 13, 13, 13});
-        QTest::keyClick(g.window->E_Point, Qt::Key_F1);
-        QTest::keyClick(g.window->E_Point, Qt::Key_F2);
+        QTest::keyClick(g.ui->E_Point, Qt::Key_F1);
+        QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
         rulesOpenedBehindAbout = g.rules.isVisible();
         g.timer->Advance(2000); // the count goes on behind the window
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -153,7 +155,7 @@ void WindowsIntegrationTest::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
             modal->close();
         }
     });
-    g.window->N_About->trigger(); // returns once the About window has closed
+    g.ui->N_About->trigger(); // returns once the About window has closed
 
     QVERIFY(!watchdogFired);
     QVERIFY(!about); // destroyed as soon as it closed

@@ -1,16 +1,15 @@
-// The fourteen card pictures: number 100 is the back, 100 + v the face of the
-// card of value v (1 = ace to 13 = king), one suit per value.
+// The fourteen card pictures, by picture number (Cards.h): the back and one
+// face per value, each value in its own suit.
 #pragma once
 
 #include "Canvas.h"
+#include "Cards.h"
 #include "Glyphs.h"
 
 namespace cardgen {
 
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
-constexpr int kFirstPicture = 100;
-constexpr int kLastPicture = 113;
 
 Canvas DrawCardPicture(int pictureNumber);
 

@@ -110,14 +110,6 @@ void DrawCourt(Canvas& card, int value, Suit suit) {
     card.drawTurned(half, kBoxX + 1, kBoxY + 1, SuitColour(suit));
 }
 
-Suit SuitOfValue(int value) {
-    static const Suit kSuits[] = {Suit::Hearts,   Suit::Spades, Suit::Spades, Suit::Diamonds,
-                                  Suit::Hearts,   Suit::Clubs,  Suit::Hearts, Suit::Clubs,
-                                  Suit::Diamonds, Suit::Clubs,  Suit::Clubs,  Suit::Diamonds,
-                                  Suit::Diamonds};
-    return kSuits[value - 1];
-}
-
 } // namespace
 
 Canvas DrawFace(int value, Suit suit) {
@@ -135,14 +127,14 @@ Canvas DrawFace(int value, Suit suit) {
 }
 
 Canvas DrawCardPicture(int pictureNumber) {
-    if (pictureNumber < kFirstPicture || pictureNumber > kLastPicture) {
+    if (pictureNumber < quorvel::CardBackPicture || pictureNumber > quorvel::LastCardPicture) {
         throw std::invalid_argument("no card picture " + std::to_string(pictureNumber));
     }
-    if (pictureNumber == kFirstPicture) {
+    if (pictureNumber == quorvel::CardBackPicture) {
         return DrawCardBack();
     }
-    const int value = pictureNumber - kFirstPicture;
-    return DrawFace(value, SuitOfValue(value));
+    const int value = pictureNumber - quorvel::CardBackPicture;
+    return DrawFace(value, quorvel::SuitOf(value));
 }
 
 } // namespace cardgen

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Cards.h"
 
 namespace cardgen {
 
-enum class Suit { Hearts, Diamonds, Spades, Clubs };
+using quorvel::Suit;
 
 Colour SuitColour(Suit suit);
 

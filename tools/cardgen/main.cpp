@@ -28,7 +28,7 @@ void WriteFile(const fs::path& path, const cardgen::Bytes& bytes) {
 }
 
 void WriteCards(const fs::path& resDir) {
-    for (int number = cardgen::kFirstPicture; number <= cardgen::kLastPicture; ++number) {
+    for (int number = quorvel::CardBackPicture; number <= quorvel::LastCardPicture; ++number) {
         WriteFile(resDir / "cards" / (std::to_string(number) + ".bmp"),
                   cardgen::EncodeBmp24(cardgen::DrawCardPicture(number)));
     }

@@ -1,0 +1,21 @@
+// What the game's three windows share in their look.
+#pragma once
+
+#include <QFont>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QWidget;
+QT_END_NAMESPACE
+
+// Arial at a height in pixels (the windows are laid out in pixels at 96 dpi).
+QFont ArialPixels(int pixelSize);
+
+// The windows' own font: Arial, 12 pixels, regular.
+QFont WindowFont();
+
+// Places the window in the middle of the available area of its screen.
+void CentreOnScreen(QWidget& window);
+
+// Sizes a label to its text; a right-aligned one keeps its right edge.
+void AutoSize(QLabel* label);
