@@ -11,8 +11,8 @@ prefix=$1
 cards=$2
 reader=$3
 work=$(mktemp -d)
-display=${E2E_DISPLAY:-:$((90 + RANDOM % 500))}
 pids=()
+source "$(dirname "$0")/xvfb.sh"
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
@@ -103,12 +103,10 @@ candidates() {
   done
 }
 
-step "start Xvfb on $display with a window manager"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for ((i = 0; i < 100; i++)); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+step "start Xvfb with a window manager"
+start_xvfb 1280x1024 || fail "Xvfb did not start"
+pids+=("$XVFB_PID")
+echo "   display $DISPLAY"
 openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
 # A window mapped while the window manager is still starting can stay
@@ -177,8 +175,8 @@ key F1
 wait_window 游戏规则 >/dev/null || fail "F1 showed no rules window"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 key F1
-sleep 0.5
-[[ $(count_windows 游戏规则) == 1 ]] || fail "F1 twice gave $(count_windows 游戏规则) rules windows"
+one_rules_window() { [[ $(count_windows 游戏规则) == 1 ]]; }
+holds_for 1 one_rules_window || fail "F1 twice gave $(count_windows 游戏规则) rules windows"
 
 step "Alt+A shows About, Enter closes it"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
@@ -193,8 +191,7 @@ key alt+F4
 wait_window 系统询问 >/dev/null || fail "closing did not ask"
 key Escape
 wait_gone 系统询问 || fail "the question did not close"
-sleep 0.3
-kill -0 "$game" 2>/dev/null || fail "the game ended on Cancel"
+holds_for 1 kill -0 "$game" || fail "the game ended on Cancel"
 [[ $(count_windows Tavolux) == 1 ]] || fail "the main window is gone after Cancel"
 
 step "closing with OK ends the program with exit code 0"

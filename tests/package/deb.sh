@@ -34,13 +34,11 @@ desktop-file-validate "$root/usr/share/applications/com.example.Quorvel.desktop"
   fail "the installed desktop entry does not validate"
 [[ $(echo '1*2*3*4' | "$root/usr/bin/quorvel-eval") == 24 ]] || fail "the installed quorvel-eval does not evaluate"
 
-display=:$((300 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../e2e/xvfb.sh"
+XVFB_PID=
 game=
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for ((i = 0; i < 100; i++)); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $game $XVFB_PID 2>/dev/null || true' EXIT
+start_xvfb 1024x768 || fail "Xvfb did not start"
 "$root/usr/bin/quorvel" >"$work/game.log" 2>&1 &
 game=$!
 for ((i = 0; i < 300; i++)); do

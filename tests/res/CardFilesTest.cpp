@@ -14,8 +14,8 @@ using namespace restest;
 
 namespace {
 
-constexpr int kWidth = 71;
-constexpr int kHeight = 96;
+constexpr int Width = 71;
+constexpr int Height = 96;
 
 Bitmap24 LoadCard(int number) {
     return Bitmap24(ReadFile(ResPath("cards/" + std::to_string(number) + ".bmp")));
@@ -24,12 +24,12 @@ Bitmap24 LoadCard(int number) {
 enum class Suit { Hearts, Diamonds, Spades, Clubs };
 
 Suit SuitOf(int number) {
-    static const std::map<int, Suit> kSuits = {
+    static const std::map<int, Suit> Suits = {
         {101, Suit::Hearts},   {102, Suit::Spades}, {103, Suit::Spades}, {104, Suit::Diamonds},
         {105, Suit::Hearts},   {106, Suit::Clubs},  {107, Suit::Hearts}, {108, Suit::Clubs},
         {109, Suit::Diamonds}, {110, Suit::Clubs},  {111, Suit::Clubs},  {112, Suit::Diamonds},
         {113, Suit::Diamonds}};
-    return kSuits.at(number);
+    return Suits.at(number);
 }
 
 bool IsRed(Suit suit) {
@@ -121,7 +121,7 @@ TEST_P(EveryPicture, IsA71By96TwentyFourBitUncompressedBitmapWithoutColourTable)
 
 TEST_P(EveryPicture, UsesOnlyThePureColours) {
     const Bitmap24 card = LoadCard(GetParam());
-    for (const Rgb& c : ColoursIn(card, 0, 0, kWidth - 1, kHeight - 1)) {
+    for (const Rgb& c : ColoursIn(card, 0, 0, Width - 1, Height - 1)) {
         for (int channel : {c.r, c.g, c.b}) {
             EXPECT_TRUE(channel == 0 || channel == 255) << c.r << "," << c.g << "," << c.b;
         }
@@ -130,18 +130,18 @@ TEST_P(EveryPicture, UsesOnlyThePureColours) {
 
 TEST_P(EveryPicture, HasAOnePixelBlackFrameWithSquareCorners) {
     const Bitmap24 card = LoadCard(GetParam());
-    EXPECT_EQ(ColoursIn(card, 0, 0, kWidth - 1, 0), std::set<Rgb>{kBlack}) << "top edge";
-    EXPECT_EQ(ColoursIn(card, 0, kHeight - 1, kWidth - 1, kHeight - 1), std::set<Rgb>{kBlack})
+    EXPECT_EQ(ColoursIn(card, 0, 0, Width - 1, 0), std::set<Rgb>{Black}) << "top edge";
+    EXPECT_EQ(ColoursIn(card, 0, Height - 1, Width - 1, Height - 1), std::set<Rgb>{Black})
         << "bottom edge";
-    EXPECT_EQ(ColoursIn(card, 0, 0, 0, kHeight - 1), std::set<Rgb>{kBlack}) << "left edge";
-    EXPECT_EQ(ColoursIn(card, kWidth - 1, 0, kWidth - 1, kHeight - 1), std::set<Rgb>{kBlack})
+    EXPECT_EQ(ColoursIn(card, 0, 0, 0, Height - 1), std::set<Rgb>{Black}) << "left edge";
+    EXPECT_EQ(ColoursIn(card, Width - 1, 0, Width - 1, Height - 1), std::set<Rgb>{Black})
         << "right edge";
     // One pixel thick: the ring just inside it has no black at all.
-    for (const auto& ring : {ColoursIn(card, 1, 1, kWidth - 2, 1),
-                             ColoursIn(card, 1, kHeight - 2, kWidth - 2, kHeight - 2),
-                             ColoursIn(card, 1, 1, 1, kHeight - 2),
-                             ColoursIn(card, kWidth - 2, 1, kWidth - 2, kHeight - 2)}) {
-        EXPECT_EQ(ring.count(kBlack), 0u);
+    for (const auto& ring : {ColoursIn(card, 1, 1, Width - 2, 1),
+                             ColoursIn(card, 1, Height - 2, Width - 2, Height - 2),
+                             ColoursIn(card, 1, 1, 1, Height - 2),
+                             ColoursIn(card, Width - 2, 1, Width - 2, Height - 2)}) {
+        EXPECT_EQ(ring.count(Black), 0u);
     }
 }
 
@@ -152,14 +152,14 @@ class EveryFace : public testing::TestWithParam<int> {};
 TEST_P(EveryFace, IsWhiteWithTheIndexInTheSuitColourTurnedRoundInTheOppositeCorner) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
-    const Rgb ink = IsRed(SuitOf(number)) ? kRed : kBlack;
-    EXPECT_GT(Count(card, kWhite, 1, 1, kWidth - 2, kHeight - 2), (kWidth - 2) * (kHeight - 2) / 2);
+    const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;
+    EXPECT_GT(Count(card, White, 1, 1, Width - 2, Height - 2), (Width - 2) * (Height - 2) / 2);
     // The corner holding rank and suit sign, and its 180-degree turn.
     const auto corner = ColoursIn(card, 1, 1, 11, 23);
-    EXPECT_EQ(corner, (std::set<Rgb>{kWhite, ink}));
+    EXPECT_EQ(corner, (std::set<Rgb>{White, ink}));
     for (int y = 1; y <= 23; ++y) {
         for (int x = 1; x <= 11; ++x) {
-            ASSERT_EQ(card.at(x, y), card.at(kWidth - 1 - x, kHeight - 1 - y))
+            ASSERT_EQ(card.at(x, y), card.at(Width - 1 - x, Height - 1 - y))
                 << "at " << x << "," << y;
         }
     }
@@ -174,9 +174,9 @@ class PipCard : public testing::TestWithParam<int> {};
 TEST_P(PipCard, ShowsItsValueInPipsOfItsSuitColourOnly) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
-    const Rgb ink = IsRed(SuitOf(number)) ? kRed : kBlack;
-    EXPECT_EQ(ColoursIn(card, 1, 1, kWidth - 2, kHeight - 2), (std::set<Rgb>{kWhite, ink}));
-    EXPECT_EQ(Blobs(card, ink, 12, 1, 58, kHeight - 2), number - 100);
+    const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;
+    EXPECT_EQ(ColoursIn(card, 1, 1, Width - 2, Height - 2), (std::set<Rgb>{White, ink}));
+    EXPECT_EQ(Blobs(card, ink, 12, 1, 58, Height - 2), number - 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, PipCard, testing::Range(101, 111));
@@ -187,7 +187,7 @@ TEST(CourtCards, ShowAColourfulFigure) {
         const Bitmap24 card = LoadCard(number);
         const auto colours = ColoursIn(card, 13, 8, 57, 87);
         EXPECT_GE(colours.size(), 5u) << "a figure, not a pip";
-        EXPECT_TRUE(colours.count(kYellow)) << "gold: crown, hair or trim";
+        EXPECT_TRUE(colours.count(Yellow)) << "gold: crown, hair or trim";
     }
 }
 
@@ -218,18 +218,18 @@ TEST(Faces, CarryTheSuitOfTheirValueAndARankOfTheirOwn) {
 TEST(CardBack, IsABeachUnderACyanSkyWithTheSunTopRight) {
     const Bitmap24 back = LoadCard(100);
     // Sky: the top of the scene is mostly cyan, the sun yellow in the top-right corner.
-    EXPECT_GT(Count(back, kCyan, 4, 4, 66, 12), (63 * 9) / 2);
-    EXPECT_GT(Count(back, kYellow, 48, 4, 66, 22), 40);
-    EXPECT_EQ(Count(back, kYellow, 4, 4, 30, 22), 0) << "the sun belongs to the right";
+    EXPECT_GT(Count(back, Cyan, 4, 4, 66, 12), (63 * 9) / 2);
+    EXPECT_GT(Count(back, Yellow, 48, 4, 66, 22), 40);
+    EXPECT_EQ(Count(back, Yellow, 4, 4, 30, 22), 0) << "the sun belongs to the right";
     // Sea: blue dithered with cyan in a band below the horizon.
-    EXPECT_GT(Count(back, kBlue, 30, 52, 66, 62), 100);
-    EXPECT_GT(Count(back, kCyan, 30, 52, 66, 62), 20);
+    EXPECT_GT(Count(back, Blue, 30, 52, 66, 62), 100);
+    EXPECT_GT(Count(back, Cyan, 30, 52, 66, 62), 20);
     // Sand: mostly yellow at the bottom, dithered with another colour.
-    const int sand = Count(back, kYellow, 30, 78, 66, 90);
+    const int sand = Count(back, Yellow, 30, 78, 66, 90);
     EXPECT_GT(sand, (37 * 13) / 2);
     EXPECT_LT(sand, 37 * 13);
     // The palm's fronds.
-    EXPECT_GT(Count(back, kGreen, 4, 4, 66, 49), 100);
+    EXPECT_GT(Count(back, Green, 4, 4, 66, 49), 100);
 }
 
 } // namespace

@@ -10,15 +10,15 @@ using namespace restest;
 namespace {
 
 // Windows' 16-colour palette in its own order.
-constexpr std::uint32_t kVgaPalette[16] = {
+constexpr std::uint32_t VgaPalette[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
-constexpr int kBlackIndex = 0;
-constexpr int kMaroonIndex = 1;
-constexpr int kPurpleIndex = 5;
-constexpr int kRedIndex = 9;
-constexpr int kYellowIndex = 11;
+constexpr int BlackIndex = 0;
+constexpr int MaroonIndex = 1;
+constexpr int PurpleIndex = 5;
+constexpr int RedIndex = 9;
+constexpr int YellowIndex = 11;
 
 Icon4 LoadIcon() {
     return Icon4(ReadFile(ResPath("icons/MAINICON.ico")));
@@ -59,7 +59,7 @@ TEST(IconFile, HoldsOne32By32SixteenColourImageWithAMask) {
     for (size_t i = 0; i < 16; ++i) {
         const size_t p = 62 + i * 4;
         const std::uint32_t rgb = b[p + 2] << 16 | b[p + 1] << 8 | b[p];
-        EXPECT_EQ(rgb, kVgaPalette[i]) << "palette entry " << i;
+        EXPECT_EQ(rgb, VgaPalette[i]) << "palette entry " << i;
         EXPECT_EQ(b[p + 3], 0) << "palette entry " << i;
     }
 }
@@ -89,18 +89,18 @@ TEST(IconFile, IsSeeThroughAroundAndBetweenTheSigns) {
 
 TEST(IconFile, ShowsFourSignsTwoByTwoAndAYellowNumber) {
     const Icon4 icon = LoadIcon();
-    EXPECT_TRUE(OpaqueIndices(icon, 0, 0, 15, 8).count(kBlackIndex)) << "black spade, top left";
-    EXPECT_FALSE(OpaqueIndices(icon, 0, 0, 15, 8).count(kRedIndex))
+    EXPECT_TRUE(OpaqueIndices(icon, 0, 0, 15, 8).count(BlackIndex)) << "black spade, top left";
+    EXPECT_FALSE(OpaqueIndices(icon, 0, 0, 15, 8).count(RedIndex))
         << "no heart in the spade's place";
-    EXPECT_TRUE(OpaqueIndices(icon, 16, 0, 31, 8).count(kRedIndex)) << "red heart, top right";
-    EXPECT_TRUE(OpaqueIndices(icon, 0, 23, 15, 31).count(kMaroonIndex))
+    EXPECT_TRUE(OpaqueIndices(icon, 16, 0, 31, 8).count(RedIndex)) << "red heart, top right";
+    EXPECT_TRUE(OpaqueIndices(icon, 0, 23, 15, 31).count(MaroonIndex))
         << "dark red heart, bottom left";
-    EXPECT_TRUE(OpaqueIndices(icon, 16, 23, 31, 31).count(kPurpleIndex))
+    EXPECT_TRUE(OpaqueIndices(icon, 16, 23, 31, 31).count(PurpleIndex))
         << "purple heart, bottom right";
     int yellow = 0;
     for (int y = 9; y <= 22; ++y) {
         for (int x = 0; x < 32; ++x) {
-            yellow += !icon.seeThrough(x, y) && icon.index(x, y) == kYellowIndex ? 1 : 0;
+            yellow += !icon.seeThrough(x, y) && icon.index(x, y) == YellowIndex ? 1 : 0;
         }
     }
     EXPECT_GT(yellow, 80) << "large digits across the middle";

@@ -26,13 +26,13 @@ struct Rgb {
     }
 };
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kCyan{0, 255, 255};
-constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Yellow{255, 255, 0};
+constexpr Rgb Green{0, 255, 0};
+constexpr Rgb Cyan{0, 255, 255};
+constexpr Rgb Blue{0, 0, 255};
 
 // A 24-bit BI_RGB bitmap file, pixels addressed top-down.
 class Bitmap24 {

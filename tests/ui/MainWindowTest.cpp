@@ -3,6 +3,7 @@
 // close confirmation.
 #include "CardPictures.h"
 #include "MainWindowControls.h"
+#include "ModalWatch.h"
 #include "U_Quorvel.h"
 #include "WindowFakes.h"
 
@@ -16,9 +17,9 @@ using quorvel::MessageIcon;
 
 namespace {
 
-const QString kNotDealt = QStringLiteral("您输入的数至少有一个不是系统所发4张扑克中的一个");
-const QString kInputError = QStringLiteral("您的输入有误");
-const QString kWarning = QStringLiteral("请输入合法字符!");
+const QString NotDealt = QStringLiteral("您输入的数至少有一个不是系统所发4张扑克中的一个");
+const QString InputError = QStringLiteral("您的输入有误");
+const QString Warning = QStringLiteral("请输入合法字符!");
 
 struct Game {
     explicit Game(std::vector<int> draws = {}) {
@@ -137,20 +138,20 @@ void MainWindowTest::verdicts_data() {
     QTest::newRow("wrong value") << c1234 << "1+2+3+4"
                                  << QStringLiteral("您输入的表达式的计算结果为10!") << error
                                  << MessageIcon::Error << c1234;
-    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << kNotDealt << error << MessageIcon::Error
+    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << NotDealt << error << MessageIcon::Error
                                << c1234;
-    QTest::newRow("one number") << c1234 << "24" << kInputError << error << MessageIcon::Warning
+    QTest::newRow("one number") << c1234 << "24" << InputError << error << MessageIcon::Warning
                                 << c1234;
     QTest::newRow("three numbers")
-        << c1234 << "1+2+3+" << kInputError << error << MessageIcon::Warning << c1234;
+        << c1234 << "1+2+3+" << InputError << error << MessageIcon::Warning << c1234;
     QTest::newRow("membership") << Values({4, 6, 1, 2}) << "4*6*1*1" << right << correct
                                 << MessageIcon::Information << dealtAgain;
     QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct
                                         << MessageIcon::Information << dealtAgain;
-    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << kNotDealt << error
+    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << NotDealt << error
                                    << MessageIcon::Error << Values({1, 5, 5, 1});
     QTest::newRow("conversion fails before the rewrite")
-        << Values({12, 5, 5, 1}) << "5*5-1" << kInputError << error << MessageIcon::Warning
+        << Values({12, 5, 5, 1}) << "5*5-1" << InputError << error << MessageIcon::Warning
         << Values({12, 5, 5, 1});
     QTest::newRow("only four compared")
         << c1234 << "1+2+3+4+14" << right << correct << MessageIcon::Information << dealtAgain;
@@ -161,16 +162,16 @@ void MainWindowTest::verdicts_data() {
         << Values({3, 3, 8, 8}) << "8/(3-8/3)" << QStringLiteral("您输入的表达式的计算结果为8!")
         << error << MessageIcon::Error << Values({3, 3, 8, 8});
     QTest::newRow("leading operator")
-        << c1234 << "-1+2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+        << c1234 << "-1+2+3+4" << InputError << error << MessageIcon::Warning << c1234;
     QTest::newRow("two operators")
-        << c1234 << "1++2+3+4" << kInputError << error << MessageIcon::Warning << c1234;
+        << c1234 << "1++2+3+4" << InputError << error << MessageIcon::Warning << c1234;
     QTest::newRow("trailing operator")
-        << c1234 << "1+2+3+4+" << kInputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << kInputError << error
+        << c1234 << "1+2+3+4+" << InputError << error << MessageIcon::Warning << c1234;
+    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << InputError << error
                                       << MessageIcon::Warning << Values({4, 2, 2, 3});
     QTest::newRow("leading zeros") << Values({10, 10, 2, 2}) << "010+10+2+2" << right << correct
                                    << MessageIcon::Information << dealtAgain;
-    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << kInputError << error
+    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << InputError << error
                                     << MessageIcon::Warning << Values({1, 1, 1, 1});
 }
 
@@ -241,7 +242,7 @@ void MainWindowTest::checkBeforeTheFirstDealStartsTheCount() {
     g.ui->E_Point->setText(QStringLiteral("1+2+3+4"));
     QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
     QCOMPARE(g.boxes.shown.size(), size_t(1));
-    QCOMPARE(g.boxes.shown[0].text, kInputError);
+    QCOMPARE(g.boxes.shown[0].text, InputError);
     QVERIFY(g.timer->Enabled());
     g.timer->Advance(3400);
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("3"));
@@ -352,7 +353,7 @@ void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
     QTest::keyClick(g.ui->E_Point, Qt::Key_Escape);
     QCOMPARE(g.boxes.shown.size(), size_t(7));
     for (const ShownMessage& box : g.boxes.shown) {
-        QCOMPARE(box.text, kWarning);
+        QCOMPARE(box.text, Warning);
         QCOMPARE(box.caption, QStringLiteral("系统提示"));
         QCOMPARE(box.icon, MessageIcon::Warning);
     }
@@ -375,7 +376,7 @@ void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
     QTest::keyClick(g.ui->E_Point, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(g.ui->E_Point->text(), QString());
     QCOMPARE(g.boxes.shown.size(), size_t(1));
-    QCOMPARE(g.boxes.shown[0].text, kWarning);
+    QCOMPARE(g.boxes.shown[0].text, Warning);
 
     // The context menu's paste does not pass the filter.
     QApplication::clipboard()->setText(QStringLiteral("x y"));
@@ -415,18 +416,13 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
 
     // While a real message box is open the window takes no input: F2 does nothing.
     MessageService::SetInstance(nullptr);
-    bool sawBox = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        sawBox = box != nullptr;
+    const ModalWatch watch([&](QWidget* box) {
         QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
-        if (box)
-            QTest::keyClick(box, Qt::Key_F2);
-        if (box)
-            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_F2);
+        QTest::keyClick(box, Qt::Key_Return);
     });
     QTest::keyClick(g.ui->E_Point, Qt::Key_A); // refused: the warning opens
-    QVERIFY(sawBox);
+    QVERIFY(watch.sawBox && !watch.watchdogFired);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
 }
@@ -525,7 +521,7 @@ void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
     // as an input error and switches the timer on.
     QCOMPARE(boxes.shown.size(), size_t(2));
     QCOMPARE(boxes.shown[0].text, QStringLiteral("成功!"));
-    QCOMPARE(boxes.shown[1].text, kInputError);
+    QCOMPARE(boxes.shown[1].text, InputError);
     QCOMPARE(boxes.shown[1].icon, MessageIcon::Warning);
     QVERIFY(clock->Enabled());
     QCOMPARE(ui.E_Point->text(), QStringLiteral("1*2*3*4"));

@@ -4,9 +4,11 @@
 #include "ClickAction.h"
 #include "ErrorReport.h"
 #include "MessageBoxes.h"
+#include "ModalWatch.h"
 #include "PhaseTimer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +16,8 @@
 #include <QtTest>
 
 #include <stdexcept>
+
+Q_DECLARE_METATYPE(quorvel::MessageIcon)
 
 class StandInTest : public QObject {
     Q_OBJECT
@@ -24,30 +28,49 @@ class StandInTest : public QObject {
     void timerTicks();
     void clickFromCodeReachesADisabledButton();
     void messageBoxButtonsAreChinese();
+    void messageBoxShowsItsIcon_data();
+    void messageBoxShowsItsIcon();
     void dismissingAQuestionCountsAsCancel();
+    void errorReportShowsTheErrorAndReturns_data();
     void errorReportShowsTheErrorAndReturns();
     void editBoxContextMenuIsChinese();
 };
 
+// A period far longer than any stall of a loaded machine, and bounds taken
+// from a clock read on the right side of each call, so that these cannot fail
+// by timing alone; each still catches the wrong behaviour after a 300 ms wait.
+constexpr int LongPeriodMs = 60000;
+
 void StandInTest::switchingOnARunningTimerKeepsItsPhase() {
-    PhaseTimer timer(1000);
+    PhaseTimer timer(LongPeriodMs);
     timer.SetEnabled(true);
+    QElapsedTimer sinceOn; // started after the timer, so it never runs ahead of it
+    sinceOn.start();
     QVERIFY(timer.Enabled());
     QTest::qWait(300);
     timer.SetEnabled(true);
-    // A restart would put the next tick a full second away again.
-    QVERIFY2(timer.RemainingMs() <= 750, qPrintable(QString::number(timer.RemainingMs())));
+    const qint64 elapsed = sinceOn.elapsed();
+    const int remaining = timer.RemainingMs();
+    // A restart would put the next tick a full period away again.
+    QVERIFY2(remaining <= LongPeriodMs - elapsed + 1,
+             qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(remaining).arg(elapsed)));
 }
 
 void StandInTest::switchingOffDiscardsThePartPeriod() {
-    PhaseTimer timer(1000);
+    PhaseTimer timer(LongPeriodMs);
     timer.SetEnabled(true);
     QTest::qWait(300);
     timer.SetEnabled(false);
     QVERIFY(!timer.Enabled());
     QCOMPARE(timer.RemainingMs(), -1);
+    QElapsedTimer sinceOn; // started before the timer, so it never lags behind it
+    sinceOn.start();
     timer.SetEnabled(true);
-    QVERIFY2(timer.RemainingMs() > 900, qPrintable(QString::number(timer.RemainingMs())));
+    const int remaining = timer.RemainingMs();
+    const qint64 elapsed = sinceOn.elapsed();
+    // Keeping the part already run would leave 300 ms less than a full period.
+    QVERIFY2(remaining >= LongPeriodMs - elapsed - 1,
+             qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(remaining).arg(elapsed)));
 }
 
 void StandInTest::timerTicks() {
@@ -73,11 +96,13 @@ void StandInTest::clickFromCodeReachesADisabledButton() {
 }
 
 namespace {
-// Runs check on the modal box once it is open, then presses key on it.
-void OnNextBox(std::function<void(QMessageBox*)> check, Qt::Key key) {
-    QTimer::singleShot(0, [check, key] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+// Runs check on the modal message box once it is open, then presses key on it.
+std::unique_ptr<ModalWatch> OnNextBox(std::function<void(QMessageBox*)> check, Qt::Key key) {
+    return std::make_unique<ModalWatch>([check, key](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            return; // the watchdog closes it, and the test sees that
+        }
         check(box);
         QTest::keyClick(box, key);
     });
@@ -95,45 +120,88 @@ void StandInTest::messageBoxButtonsAreChinese() {
     QtMessageService boxes;
     QStringList seen;
     QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    OnNextBox(
+    const auto watch = OnNextBox(
         [&](QMessageBox* box) {
             seen = ButtonTexts(box);
             caption = box->windowTitle();
-            icon = box->icon();
         },
         Qt::Key_Return);
     QCOMPARE(boxes.Show(nullptr, "text", QStringLiteral("系统询问"), quorvel::MessageIcon::Question,
                         MessageButtons::OkCancel),
              MessageResult::Ok);
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
     QCOMPARE(seen, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
     QCOMPARE(caption, QStringLiteral("系统询问"));
-    QCOMPARE(icon, QMessageBox::Question);
 
-    OnNextBox(
-        [&](QMessageBox* box) {
-            seen = ButtonTexts(box);
-            icon = box->icon();
-        },
-        Qt::Key_Return);
+    const auto second =
+        OnNextBox([&](QMessageBox* box) { seen = ButtonTexts(box); }, Qt::Key_Return);
     boxes.Show(nullptr, "text", "caption", quorvel::MessageIcon::Warning, MessageButtons::Ok);
+    QVERIFY(second->sawBox && !second->watchdogFired);
     QCOMPARE(seen, QStringList{QStringLiteral("确定")});
-    QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void StandInTest::messageBoxShowsItsIcon_data() {
+    QTest::addColumn<quorvel::MessageIcon>("icon");
+    QTest::addColumn<QMessageBox::Icon>("shown");
+    QTest::newRow("information") << quorvel::MessageIcon::Information << QMessageBox::Information;
+    QTest::newRow("warning") << quorvel::MessageIcon::Warning << QMessageBox::Warning;
+    QTest::newRow("error") << quorvel::MessageIcon::Error << QMessageBox::Critical;
+    QTest::newRow("question") << quorvel::MessageIcon::Question << QMessageBox::Question;
+}
+
+void StandInTest::messageBoxShowsItsIcon() {
+    QFETCH(quorvel::MessageIcon, icon);
+    QFETCH(QMessageBox::Icon, shown);
+    QtMessageService boxes;
+    QMessageBox::Icon seen = QMessageBox::NoIcon;
+    const auto watch = OnNextBox([&](QMessageBox* box) { seen = box->icon(); }, Qt::Key_Return);
+    boxes.Show(nullptr, "text", "caption", icon, MessageButtons::Ok);
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
+    QCOMPARE(seen, shown);
 }
 
 void StandInTest::dismissingAQuestionCountsAsCancel() {
     QtMessageService boxes;
-    OnNextBox([](QMessageBox*) {}, Qt::Key_Escape);
+    const auto watch = OnNextBox([](QMessageBox*) {}, Qt::Key_Escape);
     QCOMPARE(boxes.Show(nullptr, "text", "caption", quorvel::MessageIcon::Question,
                         MessageButtons::OkCancel),
              MessageResult::Cancel);
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
+}
+
+void StandInTest::errorReportShowsTheErrorAndReturns_data() {
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("std::exception") << true << QStringLiteral("程序出错: disk on fire");
+    QTest::newRow("anything else") << false << QStringLiteral("程序出错");
 }
 
 void StandInTest::errorReportShowsTheErrorAndReturns() {
-    QString text;
-    OnNextBox([&](QMessageBox* box) { text = box->text(); }, Qt::Key_Return);
-    Guarded(nullptr, [] { throw std::runtime_error("disk on fire"); });
-    QVERIFY2(text.contains("disk on fire"), qPrintable(text));
+    QFETCH(bool, standard);
+    QFETCH(QString, text);
+    QtMessageService boxes;
+    MessageService::SetInstance(&boxes);
+    QString shownText;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto watch = OnNextBox(
+        [&](QMessageBox* box) {
+            shownText = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+        },
+        Qt::Key_Return);
+    Guarded(nullptr, [standard] {
+        if (standard) {
+            throw std::runtime_error("disk on fire");
+        }
+        throw 42;
+    });
+    MessageService::SetInstance(nullptr);
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
+    QCOMPARE(shownText, text);
+    QCOMPARE(caption, QStringLiteral("Tavolux"));
+    QCOMPARE(icon, QMessageBox::Critical);
 }
 
 void StandInTest::editBoxContextMenuIsChinese() {

@@ -4,24 +4,24 @@ namespace cardgen {
 
 namespace {
 
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kPixelsPerMetreAt96Dpi = 3780;
+constexpr std::uint32_t FileHeaderSize = 14;
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t PixelsPerMetreAt96Dpi = 3780;
 
 std::uint32_t RowStride24(int width) {
     return (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
 }
 
 void PutInfoHeader24(Bytes& out, const Canvas& picture, std::uint32_t imageSize) {
-    Put32LE(out, kInfoHeaderSize);
+    Put32LE(out, InfoHeaderSize);
     Put32LE(out, static_cast<std::uint32_t>(picture.width()));
     Put32LE(out, static_cast<std::uint32_t>(picture.height())); // positive: bottom-up rows
     Put16LE(out, 1);                                            // planes
     Put16LE(out, 24);                                           // bits per pixel
     Put32LE(out, 0);                                            // BI_RGB
     Put32LE(out, imageSize);
-    Put32LE(out, kPixelsPerMetreAt96Dpi);
-    Put32LE(out, kPixelsPerMetreAt96Dpi);
+    Put32LE(out, PixelsPerMetreAt96Dpi);
+    Put32LE(out, PixelsPerMetreAt96Dpi);
     Put32LE(out, 0); // no colour table
     Put32LE(out, 0);
 }
@@ -42,7 +42,7 @@ void PutRow24(Bytes& out, const Canvas& picture, int y) {
 Bytes EncodeBmp24(const Canvas& picture) {
     const std::uint32_t imageSize =
         RowStride24(picture.width()) * static_cast<std::uint32_t>(picture.height());
-    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint32_t pixelOffset = FileHeaderSize + InfoHeaderSize;
     Bytes out;
     Put8(out, 'B');
     Put8(out, 'M');

@@ -7,7 +7,7 @@ namespace cardgen {
 
 namespace {
 
-constexpr Rgb kPalette[kPaletteSize] = {
+constexpr Rgb Palette[PaletteSize] = {
     {0x00, 0x00, 0x00}, {0x80, 0x00, 0x00}, {0x00, 0x80, 0x00}, {0x80, 0x80, 0x00},
     {0x00, 0x00, 0x80}, {0x80, 0x00, 0x80}, {0x00, 0x80, 0x80}, {0xC0, 0xC0, 0xC0},
     {0x80, 0x80, 0x80}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
@@ -61,10 +61,10 @@ Colour ColourOfLetter(char letter, Colour ink) {
 
 Rgb PaletteRgb(Colour c) {
     const auto index = static_cast<int>(c);
-    if (index >= kPaletteSize) {
+    if (index >= PaletteSize) {
         throw std::invalid_argument("transparent pixel has no colour");
     }
-    return kPalette[index];
+    return Palette[index];
 }
 
 int ArtWidth(const Art& art) {

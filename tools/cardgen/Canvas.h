@@ -30,7 +30,7 @@ enum class Colour : std::uint8_t {
     Transparent = 16, // only the icon has see-through pixels
 };
 
-constexpr int kPaletteSize = 16;
+constexpr int PaletteSize = 16;
 
 struct Rgb {
     std::uint8_t r, g, b;

@@ -8,8 +8,8 @@
 
 namespace cardgen {
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
+constexpr int CardWidth = 71;
+constexpr int CardHeight = 96;
 
 Canvas DrawCardPicture(int pictureNumber);
 
@@ -19,7 +19,7 @@ Canvas DrawFace(int value, Suit suit);
 // Upper half of a court card's figure (value 11, 12 or 13), 45 x 40; the
 // lower half is the same turned upside down.
 Art CourtHalf(int value, Suit suit);
-constexpr int kCourtHalfWidth = 45;
-constexpr int kCourtHalfHeight = 40;
+constexpr int CourtHalfWidth = 45;
+constexpr int CourtHalfHeight = 40;
 
 } // namespace cardgen

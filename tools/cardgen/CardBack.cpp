@@ -9,14 +9,14 @@ namespace {
 // The scene's window inside the white margin; all positions are whole
 // pixels and all arithmetic is integer, so the picture is the same bytes on
 // every machine.
-constexpr int kSceneLeft = 4;
-constexpr int kSceneTop = 4;
-constexpr int kSceneRight = kCardWidth - 5; // inclusive
-constexpr int kSceneBottom = kCardHeight - 5;
-constexpr int kHorizon = 50;
+constexpr int SceneLeft = 4;
+constexpr int SceneTop = 4;
+constexpr int SceneRight = CardWidth - 5; // inclusive
+constexpr int SceneBottom = CardHeight - 5;
+constexpr int Horizon = 50;
 
 // clang-format off
-const Art kCloud = {
+const Art Cloud = {
     "...kkk.....",
     "..kwwwkkk..",
     ".kwwwwwwwk.",
@@ -24,14 +24,14 @@ const Art kCloud = {
     ".kkkkkkkkk.",
 };
 
-const Art kGull = {
+const Art Gull = {
     "k...k",
     ".k.k.",
     "..k..",
 };
 
 // A small boat with a white sail out on the water.
-const Art kBoat = {
+const Art Boat = {
     "....k....",
     "....kk...",
     "....kwk..",
@@ -48,14 +48,14 @@ const Art kBoat = {
 // 4 x 4 Bayer matrix: a pixel takes the second colour when its entry is
 // below the level (0 to 16), which spreads that colour evenly.
 bool Dither(int x, int y, int level) {
-    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return kBayer[y % 4][x % 4] < level;
+    static const int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return Bayer[y % 4][x % 4] < level;
 }
 
 // Where the water meets the sand, a gentle wave along the width.
 int Shoreline(int x) {
-    static const int kWave[] = {0, 1, 1, 2, 2, 2, 1, 1, 0, 0, -1, -1, -1, -1, 0, 0};
-    return 68 + kWave[(x / 4) % 16];
+    static const int Wave[] = {0, 1, 1, 2, 2, 2, 1, 1, 0, 0, -1, -1, -1, -1, 0, 0};
+    return 68 + Wave[(x / 4) % 16];
 }
 
 // Calls paint(x, y) for every pixel of the disc; r * r + r rounds the rim
@@ -92,35 +92,34 @@ Point Bezier(Point a, Point b, Point c, int t, int n) {
 
 // A curve of discs whose radius goes from r0 to r1 along it.
 void Stroke(Canvas& c, Point a, Point b, Point e, int r0, int r1, Colour colour) {
-    constexpr int kSteps = 64;
-    for (int t = 0; t <= kSteps; ++t) {
-        const Point p = Bezier(a, b, e, t, kSteps);
-        FillDisc(c, p.x, p.y, (r0 * (kSteps - t) + r1 * t + kSteps / 2) / kSteps, colour);
+    constexpr int Steps = 64;
+    for (int t = 0; t <= Steps; ++t) {
+        const Point p = Bezier(a, b, e, t, Steps);
+        FillDisc(c, p.x, p.y, (r0 * (Steps - t) + r1 * t + Steps / 2) / Steps, colour);
     }
 }
 
 void DrawSky(Canvas& c) {
-    c.fillRect(kSceneLeft, kSceneTop, kSceneRight - kSceneLeft + 1, kHorizon - kSceneTop,
-               Colour::Cyan);
+    c.fillRect(SceneLeft, SceneTop, SceneRight - SceneLeft + 1, Horizon - SceneTop, Colour::Cyan);
 }
 
 void DrawSun(Canvas& c) {
-    constexpr int kCx = 57;
-    constexpr int kCy = 13;
+    constexpr int Cx = 57;
+    constexpr int Cy = 13;
     const Point rays[] = {{0, -10}, {7, -7}, {10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}};
     for (const Point& ray : rays) {
         for (int step = 7; step <= 8; ++step) {
-            c.set(kCx + ray.x * step / 10, kCy + ray.y * step / 10, Colour::Yellow);
+            c.set(Cx + ray.x * step / 10, Cy + ray.y * step / 10, Colour::Yellow);
         }
     }
-    FillDisc(c, kCx, kCy, 5, Colour::Yellow);
+    FillDisc(c, Cx, Cy, 5, Colour::Yellow);
 }
 
 // Deep blue far out, turning turquoise towards the beach.
 void DrawSea(Canvas& c) {
-    for (int y = kHorizon; y <= kSceneBottom; ++y) {
-        for (int x = kSceneLeft; x <= kSceneRight; ++x) {
-            const int level = std::min(16, (y - kHorizon) * 16 / (Shoreline(x) - kHorizon + 4));
+    for (int y = Horizon; y <= SceneBottom; ++y) {
+        for (int x = SceneLeft; x <= SceneRight; ++x) {
+            const int level = std::min(16, (y - Horizon) * 16 / (Shoreline(x) - Horizon + 4));
             c.set(x, y, Dither(x, y, level) ? Colour::Cyan : Colour::Blue);
         }
     }
@@ -129,11 +128,11 @@ void DrawSea(Canvas& c) {
 // Foam where the waves break, then sand: pale where the water has just
 // drawn back, plain further up and grainy in the foreground.
 void DrawSand(Canvas& c) {
-    for (int x = kSceneLeft; x <= kSceneRight; ++x) {
+    for (int x = SceneLeft; x <= SceneRight; ++x) {
         const int shore = Shoreline(x);
         c.set(x, shore - 2, Dither(x, shore - 2, 8) ? Colour::White : Colour::Cyan);
         c.set(x, shore - 1, Colour::White);
-        for (int y = shore; y <= kSceneBottom; ++y) {
+        for (int y = shore; y <= SceneBottom; ++y) {
             const int depth = y - shore;
             Colour colour = Colour::Yellow;
             if (depth < 6 && Dither(x, y, 6 - depth)) {
@@ -149,11 +148,11 @@ void DrawSand(Canvas& c) {
 // The trunk: stamped discs in alternating bands of red and dithered orange,
 // which read as the rings of a palm's bark.
 void DrawTrunk(Canvas& c, Point base, Point bend, Point crown) {
-    constexpr int kSteps = 64;
+    constexpr int Steps = 64;
     Stroke(c, base, bend, crown, 4, 2, Colour::Black);
-    for (int t = 0; t <= kSteps; ++t) {
-        const Point p = Bezier(base, bend, crown, t, kSteps);
-        const int r = (3 * (kSteps - t) + 1 * t + kSteps / 2) / kSteps;
+    for (int t = 0; t <= Steps; ++t) {
+        const Point p = Bezier(base, bend, crown, t, Steps);
+        const int r = (3 * (Steps - t) + 1 * t + Steps / 2) / Steps;
         const bool ring = (t / 4) % 2 == 1;
         ForDisc(p.x, p.y, r, [&](int x, int y) {
             c.set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
@@ -174,10 +173,10 @@ void DrawPalm(Canvas& c) {
         Stroke(c, crown, frond[0], frond[1], 2, 0, Colour::Green);
     }
     // The midrib of each frond, leaving the crown itself green.
-    constexpr int kSteps = 64;
+    constexpr int Steps = 64;
     for (const auto& frond : fronds) {
-        for (int t = 12; t < kSteps - 8; ++t) {
-            const Point p = Bezier(crown, frond[0], frond[1], t, kSteps);
+        for (int t = 12; t < Steps - 8; ++t) {
+            const Point p = Bezier(crown, frond[0], frond[1], t, Steps);
             c.set(p.x, p.y, Colour::Black);
         }
     }
@@ -190,19 +189,19 @@ void DrawPalm(Canvas& c) {
 } // namespace
 
 Canvas DrawCardBack() {
-    Canvas back(kCardWidth, kCardHeight, Colour::White);
+    Canvas back(CardWidth, CardHeight, Colour::White);
     DrawSky(back);
     DrawSun(back);
     DrawSea(back);
     DrawSand(back);
-    back.draw(kCloud, 6, 8);
-    back.draw(kGull, 27, 8);
-    back.draw(kGull, 34, 5);
-    back.draw(kBoat, 50, 46);
+    back.draw(Cloud, 6, 8);
+    back.draw(Gull, 27, 8);
+    back.draw(Gull, 34, 5);
+    back.draw(Boat, 50, 46);
     DrawPalm(back);
-    back.frameRect(kSceneLeft - 1, kSceneTop - 1, kSceneRight - kSceneLeft + 3,
-                   kSceneBottom - kSceneTop + 3, Colour::Black);
-    back.frameRect(0, 0, kCardWidth, kCardHeight, Colour::Black);
+    back.frameRect(SceneLeft - 1, SceneTop - 1, SceneRight - SceneLeft + 3,
+                   SceneBottom - SceneTop + 3, Colour::Black);
+    back.frameRect(0, 0, CardWidth, CardHeight, Colour::Black);
     return back;
 }
 

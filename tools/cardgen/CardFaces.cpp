@@ -11,18 +11,18 @@ namespace {
 // Pip columns and rows (top-left corners of the 11 x 12 pip cells). The places
 // come in pairs that are each other's 180-degree turn on the 71 x 96 card, so
 // the card reads the same from either end.
-constexpr int kLeft = 14;
-constexpr int kCentre = 30;
-constexpr int kRight = 46;
-constexpr int kTop = 9;
-constexpr int kMiddle = 42; // the only row centred on the card
-constexpr int kBottom = 75;
-constexpr int kUpperQuarter = 31; // rows of the four-row cards (9 and 10)
-constexpr int kLowerQuarter = 53;
-constexpr int kTenUpper = 20; // between the first two of four rows
-constexpr int kTenLower = 64;
-constexpr int kSevenUpper = 25; // between the top and the middle row
-constexpr int kEightLower = 59;
+constexpr int Left = 14;
+constexpr int Centre = 30;
+constexpr int Right = 46;
+constexpr int Top = 9;
+constexpr int Middle = 42; // the only row centred on the card
+constexpr int Bottom = 75;
+constexpr int UpperQuarter = 31; // rows of the four-row cards (9 and 10)
+constexpr int LowerQuarter = 53;
+constexpr int TenUpper = 20; // between the first two of four rows
+constexpr int TenLower = 64;
+constexpr int SevenUpper = 25; // between the top and the middle row
+constexpr int EightLower = 59;
 
 struct Place {
     int x;
@@ -30,36 +30,34 @@ struct Place {
 };
 
 std::vector<Place> PipPlaces(int value) {
-    const std::vector<Place> corners = {
-        {kLeft, kTop}, {kRight, kTop}, {kLeft, kBottom}, {kRight, kBottom}};
+    const std::vector<Place> corners = {{Left, Top}, {Right, Top}, {Left, Bottom}, {Right, Bottom}};
     auto with = [](std::vector<Place> places, std::initializer_list<Place> more) {
         places.insert(places.end(), more);
         return places;
     };
-    const auto six = with(corners, {{kLeft, kMiddle}, {kRight, kMiddle}});
-    const auto eightSides = with(corners, {{kLeft, kUpperQuarter},
-                                           {kRight, kUpperQuarter},
-                                           {kLeft, kLowerQuarter},
-                                           {kRight, kLowerQuarter}});
+    const auto six = with(corners, {{Left, Middle}, {Right, Middle}});
+    const auto eightSides = with(
+        corners,
+        {{Left, UpperQuarter}, {Right, UpperQuarter}, {Left, LowerQuarter}, {Right, LowerQuarter}});
     switch (value) {
     case 2:
-        return {{kCentre, kTop}, {kCentre, kBottom}};
+        return {{Centre, Top}, {Centre, Bottom}};
     case 3:
-        return {{kCentre, kTop}, {kCentre, kMiddle}, {kCentre, kBottom}};
+        return {{Centre, Top}, {Centre, Middle}, {Centre, Bottom}};
     case 4:
         return corners;
     case 5:
-        return with(corners, {{kCentre, kMiddle}});
+        return with(corners, {{Centre, Middle}});
     case 6:
         return six;
     case 7:
-        return with(six, {{kCentre, kSevenUpper}});
+        return with(six, {{Centre, SevenUpper}});
     case 8:
-        return with(six, {{kCentre, kSevenUpper}, {kCentre, kEightLower}});
+        return with(six, {{Centre, SevenUpper}, {Centre, EightLower}});
     case 9:
-        return with(eightSides, {{kCentre, kMiddle}});
+        return with(eightSides, {{Centre, Middle}});
     case 10:
-        return with(eightSides, {{kCentre, kTenUpper}, {kCentre, kTenLower}});
+        return with(eightSides, {{Centre, TenUpper}, {Centre, TenLower}});
     default:
         throw std::invalid_argument("no pip layout for value " + std::to_string(value));
     }
@@ -70,7 +68,7 @@ void DrawPips(Canvas& card, int value, Suit suit) {
     const Art turned = Rotate180(upright);
     for (const Place& place : PipPlaces(value)) {
         // Pips below the middle row face the other end, as on printed cards.
-        card.draw(place.y > kMiddle ? turned : upright, place.x, place.y, SuitColour(suit));
+        card.draw(place.y > Middle ? turned : upright, place.x, place.y, SuitColour(suit));
     }
 }
 
@@ -79,8 +77,8 @@ void DrawAce(Canvas& card, Suit suit) {
         throw std::invalid_argument("only the ace of hearts has a picture");
     }
     const Art heart = AceHeart();
-    card.draw(heart, (kCardWidth - ArtWidth(heart)) / 2,
-              (kCardHeight - static_cast<int>(heart.size())) / 2, SuitColour(suit));
+    card.draw(heart, (CardWidth - ArtWidth(heart)) / 2,
+              (CardHeight - static_cast<int>(heart.size())) / 2, SuitColour(suit));
 }
 
 // Rank over a small suit sign in the top-left corner, and the same pair
@@ -102,18 +100,18 @@ void DrawIndex(Canvas& card, int value, Suit suit) {
 // The court figure stands in a box, its upper half drawn and its lower half
 // the upper one turned round, like the double-headed figures of printed cards.
 void DrawCourt(Canvas& card, int value, Suit suit) {
-    constexpr int kBoxX = 12;
-    constexpr int kBoxY = 7;
-    card.frameRect(kBoxX, kBoxY, kCourtHalfWidth + 2, 2 * kCourtHalfHeight + 2, Colour::Black);
+    constexpr int BoxX = 12;
+    constexpr int BoxY = 7;
+    card.frameRect(BoxX, BoxY, CourtHalfWidth + 2, 2 * CourtHalfHeight + 2, Colour::Black);
     const Art half = CourtHalf(value, suit);
-    card.draw(half, kBoxX + 1, kBoxY + 1, SuitColour(suit));
-    card.drawTurned(half, kBoxX + 1, kBoxY + 1, SuitColour(suit));
+    card.draw(half, BoxX + 1, BoxY + 1, SuitColour(suit));
+    card.drawTurned(half, BoxX + 1, BoxY + 1, SuitColour(suit));
 }
 
 } // namespace
 
 Canvas DrawFace(int value, Suit suit) {
-    Canvas card(kCardWidth, kCardHeight, Colour::White);
+    Canvas card(CardWidth, CardHeight, Colour::White);
     if (value == 1) {
         DrawAce(card, suit);
     } else if (value <= 10) {
@@ -122,7 +120,7 @@ Canvas DrawFace(int value, Suit suit) {
         DrawCourt(card, value, suit);
     }
     DrawIndex(card, value, suit);
-    card.frameRect(0, 0, kCardWidth, kCardHeight, Colour::Black);
+    card.frameRect(0, 0, CardWidth, CardHeight, Colour::Black);
     return card;
 }
 

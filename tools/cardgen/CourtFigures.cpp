@@ -17,7 +17,7 @@ namespace {
 // clang-format off
 // Crown with three points and jewels, full beard, ermine collar, red robe with
 // a gold front.
-const Art kKingLeftHalf = {
+const Art KingLeftHalf = {
     ".......................",
     "...............k......k",
     "..............kyk....ky",
@@ -60,7 +60,7 @@ const Art kKingLeftHalf = {
     "...kwwkrrrrrrrrrrrrkyky",
 };
 
-const Art kSceptreHead = {
+const Art SceptreHead = {
     "..k..",
     ".kyk.",
     "kyryk",
@@ -71,7 +71,7 @@ const Art kSceptreHead = {
 };
 
 // A small crown over long golden hair, a laced magenta gown, blue sleeves.
-const Art kQueenLeftHalf = {
+const Art QueenLeftHalf = {
     ".......................",
     ".......................",
     ".................k....k",
@@ -115,7 +115,7 @@ const Art kQueenLeftHalf = {
 };
 
 // A red rose held in her hand.
-const Art kRose = {
+const Art Rose = {
     "..kkk..",
     ".krrrk.",
     "krrkrrk",
@@ -138,7 +138,7 @@ const Art kRose = {
 
 // A red cap with a gold band, short hair, a ruff, a green doublet with slashed
 // red sleeves.
-const Art kJackLeftHalf = {
+const Art JackLeftHalf = {
     ".......................",
     ".......................",
     ".......................",
@@ -181,7 +181,7 @@ const Art kJackLeftHalf = {
     "...kkkkkrkgggggggggkyyy",
 };
 
-const Art kHalberdHead = {
+const Art HalberdHead = {
     "....k...",
     "...kck..",
     "...kck..",
@@ -195,7 +195,7 @@ const Art kHalberdHead = {
 };
 
 // Green plume curling over the cap.
-const Art kPlume = {
+const Art Plume = {
     ".......kkk.....",
     ".....kkgggkk...",
     "...kkggkkkggk..",
@@ -205,7 +205,7 @@ const Art kPlume = {
 };
 
 // A hand closed round a staff.
-const Art kFist = {
+const Art Fist = {
     ".kkk.",
     "kwwwk",
     "kkkkk",
@@ -231,12 +231,11 @@ struct Figure {
 Figure FigureOf(int value) {
     switch (value) {
     case 11:
-        return {
-            kJackLeftHalf, {{kHalberdHead, 36, 1}, {kFist, 37, 31}, {kPlume, 18, 0}}, 39, 11, 32};
+        return {JackLeftHalf, {{HalberdHead, 36, 1}, {Fist, 37, 31}, {Plume, 18, 0}}, 39, 11, 32};
     case 12:
-        return {kQueenLeftHalf, {{kRose, 35, 21}}, 0, 0, -1};
+        return {QueenLeftHalf, {{Rose, 35, 21}}, 0, 0, -1};
     case 13:
-        return {kKingLeftHalf, {{kSceptreHead, 37, 0}, {kFist, 37, 33}}, 38, 7, 36};
+        return {KingLeftHalf, {{SceptreHead, 37, 0}, {Fist, 37, 33}}, 38, 7, 36};
     default:
         throw std::invalid_argument("no court figure for value " + std::to_string(value));
     }
@@ -258,7 +257,7 @@ void Paste(Art& base, const Art& top, int x, int y) {
 Art CourtHalf(int value, Suit suit) {
     const Figure figure = FigureOf(value);
     Art half = MirrorHalf(figure.leftHalf);
-    if (ArtWidth(half) != kCourtHalfWidth || static_cast<int>(half.size()) != kCourtHalfHeight) {
+    if (ArtWidth(half) != CourtHalfWidth || static_cast<int>(half.size()) != CourtHalfHeight) {
         throw std::logic_error("court figure of the wrong size");
     }
     // The staff goes behind the fist, so it is pasted first.

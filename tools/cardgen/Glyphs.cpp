@@ -11,7 +11,7 @@ namespace {
 
 // Rank index, a bold 6 x 9 face (the 10 squeezed into 10 x 9): two-pixel
 // stems still read well once the card is shown at twice its size.
-const Art kRanks[13] = {
+const Art Ranks[13] = {
     { // A
         "..##..",
         ".####.",
@@ -158,7 +158,7 @@ const Art kRanks[13] = {
 };
 
 // Suit signs under the rank, in the order of enum Suit.
-const Art kSmallSigns[4] = {
+const Art SmallSigns[4] = {
     { // hearts
         ".##.##.",
         "#######",
@@ -202,7 +202,7 @@ const Art kSmallSigns[4] = {
 };
 
 // Pips of the number cards, in the order of enum Suit.
-const Art kPips[4] = {
+const Art Pips[4] = {
     { // hearts
         ".###...###.",
         "#####.#####",
@@ -261,7 +261,7 @@ const Art kPips[4] = {
     },
 };
 
-const Art kAceHeart = {
+const Art AceHeartArt = {
     ".....######.........######.....",
     "...##########.....##########...",
     "..###ww#######...############..",
@@ -307,19 +307,19 @@ Art RankGlyph(int value) {
     if (value < 1 || value > 13) {
         throw std::invalid_argument("no rank glyph for value " + std::to_string(value));
     }
-    return kRanks[value - 1];
+    return Ranks[value - 1];
 }
 
 Art SmallSuitSign(Suit suit) {
-    return Pick(kSmallSigns, suit);
+    return Pick(SmallSigns, suit);
 }
 
 Art Pip(Suit suit) {
-    return Pick(kPips, suit);
+    return Pick(Pips, suit);
 }
 
 Art AceHeart() {
-    return kAceHeart;
+    return AceHeartArt;
 }
 
 } // namespace cardgen

@@ -17,8 +17,8 @@ Art RankGlyph(int value);
 Art SmallSuitSign(Suit suit);
 // 11 x 12 pip of the number cards, drawn upright.
 Art Pip(Suit suit);
-constexpr int kPipWidth = 11;
-constexpr int kPipHeight = 12;
+constexpr int PipWidth = 11;
+constexpr int PipHeight = 12;
 // The ace's single large heart, 31 x 27, with a white glint.
 Art AceHeart();
 

@@ -6,10 +6,10 @@ namespace cardgen {
 
 namespace {
 
-constexpr std::uint32_t kDirSize = 6;
-constexpr std::uint32_t kEntrySize = 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kPaletteBytes = kPaletteSize * 4;
+constexpr std::uint32_t DirSize = 6;
+constexpr std::uint32_t EntrySize = 16;
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t PaletteBytes = PaletteSize * 4;
 
 // Rows of both the colour and the mask bitmap are padded to 32 bits.
 std::uint32_t Stride(int width, int bitsPerPixel) {
@@ -24,16 +24,16 @@ void PutDirectory(Bytes& out, const Canvas& icon, std::uint32_t imageBytes) {
     Put16LE(out, 1); // one image
     Put8(out, static_cast<unsigned>(icon.width()));
     Put8(out, static_cast<unsigned>(icon.height()));
-    Put8(out, kPaletteSize);
+    Put8(out, PaletteSize);
     Put8(out, 0);    // reserved
     Put16LE(out, 1); // planes
     Put16LE(out, 4); // bits per pixel
     Put32LE(out, imageBytes);
-    Put32LE(out, kDirSize + kEntrySize);
+    Put32LE(out, DirSize + EntrySize);
 }
 
 void PutInfoHeader(Bytes& out, const Canvas& icon, std::uint32_t bitsBytes) {
-    Put32LE(out, kInfoHeaderSize);
+    Put32LE(out, InfoHeaderSize);
     Put32LE(out, static_cast<std::uint32_t>(icon.width()));
     Put32LE(out, static_cast<std::uint32_t>(icon.height() * 2)); // colour bitmap + mask
     Put16LE(out, 1);
@@ -47,7 +47,7 @@ void PutInfoHeader(Bytes& out, const Canvas& icon, std::uint32_t bitsBytes) {
 }
 
 void PutPalette(Bytes& out) {
-    for (int i = 0; i < kPaletteSize; ++i) {
+    for (int i = 0; i < PaletteSize; ++i) {
         const Rgb rgb = PaletteRgb(static_cast<Colour>(i));
         Put8(out, rgb.b);
         Put8(out, rgb.g);
@@ -94,7 +94,7 @@ Bytes EncodeIco4(const Canvas& icon) {
     const std::uint32_t bitsBytes = (Stride(icon.width(), 4) + Stride(icon.width(), 1)) *
                                     static_cast<std::uint32_t>(icon.height());
     Bytes out;
-    PutDirectory(out, icon, kInfoHeaderSize + kPaletteBytes + bitsBytes);
+    PutDirectory(out, icon, InfoHeaderSize + PaletteBytes + bitsBytes);
     PutInfoHeader(out, icon, bitsBytes);
     PutPalette(out);
     PutColourRows(out, icon);

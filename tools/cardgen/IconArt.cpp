@@ -5,7 +5,7 @@ namespace cardgen {
 namespace {
 
 // clang-format off
-const Art kSpade = {
+const Art Spade = {
     "......##......",
     ".....####.....",
     "....######....",
@@ -22,7 +22,7 @@ const Art kSpade = {
     "...########...",
 };
 
-const Art kHeart = {
+const Art Heart = {
     ".####....####.",
     "######..######",
     "##############",
@@ -37,7 +37,7 @@ const Art kHeart = {
     "......##......",
 };
 
-const Art kTwo = {
+const Art Two = {
     ".######.",
     "########",
     "##....##",
@@ -52,7 +52,7 @@ const Art kTwo = {
     "########",
 };
 
-const Art kFour = {
+const Art Four = {
     ".....##.",
     "....###.",
     "...####.",
@@ -70,14 +70,14 @@ const Art kFour = {
 
 // The signs two by two, each heart with a glint of white.
 void DrawSigns(Canvas& icon) {
-    icon.draw(kSpade, 1, 1, Colour::Black);
+    icon.draw(Spade, 1, 1, Colour::Black);
     icon.set(4, 7, Colour::Silver);
     const struct {
         int x, y;
         Colour colour;
     } hearts[] = {{17, 2, Colour::Red}, {1, 18, Colour::Maroon}, {17, 18, Colour::Purple}};
     for (const auto& heart : hearts) {
-        icon.draw(kHeart, heart.x, heart.y, heart.colour);
+        icon.draw(Heart, heart.x, heart.y, heart.colour);
         icon.set(heart.x + 2, heart.y + 1, Colour::White);
     }
 }
@@ -85,15 +85,15 @@ void DrawSigns(Canvas& icon) {
 // "24" in yellow with a one-pixel black rim, so that the digits stand out
 // from the signs behind them.
 void DrawNumber(Canvas& icon) {
-    Canvas digits(kIconSize, kIconSize, Colour::Transparent);
-    digits.draw(kTwo, 6, 10, Colour::Yellow);
-    digits.draw(kFour, 18, 10, Colour::Yellow);
+    Canvas digits(IconSize, IconSize, Colour::Transparent);
+    digits.draw(Two, 6, 10, Colour::Yellow);
+    digits.draw(Four, 18, 10, Colour::Yellow);
     auto isDigit = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < kIconSize && y < kIconSize &&
+        return x >= 0 && y >= 0 && x < IconSize && y < IconSize &&
                digits.at(x, y) == Colour::Yellow;
     };
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
+    for (int y = 0; y < IconSize; ++y) {
+        for (int x = 0; x < IconSize; ++x) {
             bool nearDigit = false;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
@@ -110,7 +110,7 @@ void DrawNumber(Canvas& icon) {
 } // namespace
 
 Canvas DrawIcon() {
-    Canvas icon(kIconSize, kIconSize, Colour::Transparent);
+    Canvas icon(IconSize, IconSize, Colour::Transparent);
     DrawSigns(icon);
     DrawNumber(icon);
     return icon;

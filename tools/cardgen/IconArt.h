@@ -6,7 +6,7 @@
 
 namespace cardgen {
 
-constexpr int kIconSize = 32;
+constexpr int IconSize = 32;
 
 Canvas DrawIcon();
 

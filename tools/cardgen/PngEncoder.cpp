@@ -10,8 +10,8 @@ namespace {
 
 // PNG palette: entry 0 is the see-through one, entries 1 to 16 the Windows
 // colours in their own order, so a pixel's entry is its colour index plus one.
-constexpr unsigned kSeeThroughEntry = 0;
-constexpr size_t kMaxStoredBlock = 65535;
+constexpr unsigned SeeThroughEntry = 0;
+constexpr size_t MaxStoredBlock = 65535;
 
 std::uint32_t Crc32(const std::uint8_t* data, size_t size) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -56,7 +56,7 @@ Bytes HeaderChunk(int width, int height) {
 
 Bytes PaletteChunk() {
     Bytes data = {0, 0, 0};
-    for (int i = 0; i < kPaletteSize; ++i) {
+    for (int i = 0; i < PaletteSize; ++i) {
         const Rgb rgb = PaletteRgb(static_cast<Colour>(i));
         data.insert(data.end(), {rgb.r, rgb.g, rgb.b});
     }
@@ -64,7 +64,7 @@ Bytes PaletteChunk() {
 }
 
 unsigned PaletteEntry(Colour c) {
-    return c == Colour::Transparent ? kSeeThroughEntry : static_cast<unsigned>(c) + 1;
+    return c == Colour::Transparent ? SeeThroughEntry : static_cast<unsigned>(c) + 1;
 }
 
 Bytes ScaledScanlines(const Canvas& picture, int scale) {
@@ -84,7 +84,7 @@ Bytes ZlibStored(const Bytes& raw) {
     Bytes out = {0x78, 0x01};
     size_t offset = 0;
     do {
-        const size_t length = std::min(kMaxStoredBlock, raw.size() - offset);
+        const size_t length = std::min(MaxStoredBlock, raw.size() - offset);
         const bool last = offset + length == raw.size();
         Put8(out, last ? 1 : 0);
         Put16LE(out, static_cast<unsigned>(length));

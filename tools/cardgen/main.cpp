@@ -41,7 +41,7 @@ void WriteIcons(const fs::path& resDir) {
     // The About window keeps its own copy of the same image.
     WriteFile(resDir / "about" / "Image1.ico", ico);
     for (int scale : {1, 2, 4}) {
-        const std::string size = std::to_string(cardgen::kIconSize * scale);
+        const std::string size = std::to_string(cardgen::IconSize * scale);
         WriteFile(resDir / "icons" / "hicolor" / (size + "x" + size) / "quorvel.png",
                   cardgen::EncodePng(icon, scale));
     }
