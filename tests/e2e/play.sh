@@ -52,6 +52,17 @@ count_windows() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# Activates window $1 and waits until it holds the keyboard focus, so that the
+# keys that follow are not lost on a loaded machine.
+activate() {
+  local id=$1 i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return 0
+    ((i % 10 == 0)) && xdotool windowactivate "$id" 2>/dev/null
+    sleep 0.1
+  done
+  fail "window $id did not become active"
+}
 
 # The main window's client area sits below the menu bar: 647 x 338 pixels.
 # Prints the four values, Cards[0] first, 0 for a card back.
@@ -122,7 +133,7 @@ unset QT_QPA_PLATFORM
 game=$!
 pids+=($game)
 main=$(wait_window Tavolux 60) || fail "the main window did not appear"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+activate "$main"
 backs=$(read_cards "$main")
 [[ $backs == "0 0 0 0" ]] || fail "expected four card backs, read $backs"
 
@@ -173,20 +184,20 @@ echo "   new deal: $after"
 step "F1 shows the rules, once"
 key F1
 wait_window 游戏规则 >/dev/null || fail "F1 showed no rules window"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+activate "$main"
 key F1
 one_rules_window() { [[ $(count_windows 游戏规则) == 1 ]]; }
 holds_for 1 one_rules_window || fail "F1 twice gave $(count_windows 游戏规则) rules windows"
 
 step "Alt+A shows About, Enter closes it"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+activate "$main"
 key alt+a
 wait_window 关于 >/dev/null || fail "Alt+A showed no About window"
 key Return
 wait_gone 关于 || fail "Enter did not close the About window"
 
 step "closing asks; Cancel keeps the game"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+activate "$main"
 key alt+F4
 wait_window 系统询问 >/dev/null || fail "closing did not ask"
 key Escape
@@ -195,7 +206,7 @@ holds_for 1 kill -0 "$game" || fail "the game ended on Cancel"
 [[ $(count_windows Tavolux) == 1 ]] || fail "the main window is gone after Cancel"
 
 step "closing with OK ends the program with exit code 0"
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+activate "$main"
 key alt+F4
 wait_window 系统询问 >/dev/null || fail "closing did not ask the second time"
 key Return
