@@ -1,6 +1,8 @@
 // The solver against the game's verdict and against brute force.
 #include "Solver.h"
+
 #include "AnswerCheck.h"
+#include "SolverCanonical.h"
 #include "SolverExpr.h"
 #include "SolverNaive.h"
 #include "SolverOrdinary.h"
