@@ -31,7 +31,8 @@ SeenValues SeenBy(const CardValues& cards) {
     SeenValues seen{};
     for (int i = 0; i < CardCount; ++i) {
         if (cards[i] < LowestCard || cards[i] > HighestCard) {
-            throw std::invalid_argument("card values run from 1 to 13");
+            throw std::invalid_argument("card values run from " + std::to_string(LowestCard) +
+                                        " to " + std::to_string(HighestCard));
         }
         seen[i] = CountedValue(cards[i]);
     }

@@ -74,7 +74,7 @@ std::vector<int> NumbersIn(const std::string& text) {
 std::vector<int> SeenValues(const CardValues& cards) {
     std::vector<int> values;
     for (const auto card : cards) {
-        values.push_back(card > 10 ? 1 : card);
+        values.push_back(CountedValue(card));
     }
     std::sort(values.begin(), values.end());
     return values;

@@ -7,9 +7,10 @@
 // to the expression, as does any other byte. A last line without '\n' still
 // counts.
 #include "AnswerCheck.h"
+#include "CardWords.h"
+#include "Cards.h"
 #include "Evaluator.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -76,29 +77,36 @@ int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& car
     return ExitOk;
 }
 
-// "A,B,C,D": four card values from 1 to 13.
+// "A,B,C,D": four card words, each as quorvel-solve takes it.
 std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
     quorvel::CardValues cards;
     std::istringstream fields(text);
     std::string field;
     while (std::getline(fields, field, ',')) {
-        if (field.empty() || field.size() > 2 ||
-            field.find_first_not_of("0123456789") != std::string::npos)
+        const quorvel::CardWordReading reading = quorvel::ParseCardWord(field);
+        if (reading.kind != quorvel::CardWordKind::Card) {
             return std::nullopt;
-        const int value = std::atoi(field.c_str());
-        if (value < 1 || value > 13)
-            return std::nullopt;
-        cards.push_back(value);
+        }
+        cards.push_back(reading.value);
     }
-    if (cards.size() != 4 || text.back() == ',')
+    if (cards.size() != static_cast<std::size_t>(quorvel::CardCount) || text.back() == ',') {
         return std::nullopt;
+    }
     return cards;
+}
+
+// "from 1 to 13 or A, J, Q, K"
+std::string CardRange() {
+    return "from " + std::to_string(quorvel::LowestCard) + " to " +
+           std::to_string(quorvel::HighestCard) + " or A, J, Q, K";
 }
 
 int Usage(std::ostream& err) {
     err << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
            "Prints the value of each line of standard input, or \"error\".\n"
-           "With --cards (four values from 1 to 13), prints the game's verdict for that deal:\n"
+           "With --cards (four values "
+        << CardRange()
+        << "), prints the game's verdict for that deal:\n"
            "empty, not-dealt, success, wrong <value> or input-error.\n";
     return ExitUsage;
 }
@@ -117,8 +125,8 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "--cards") {
         const auto cards = ParseCards(argv[2]);
         if (!cards) {
-            std::cerr
-                << "quorvel-eval: --cards takes four values from 1 to 13, as in --cards 1,2,3,13\n";
+            std::cerr << "quorvel-eval: --cards takes four values " << CardRange()
+                      << ", as in --cards A,2,3,K\n";
             return ExitUsage;
         }
         return RunJudge(std::cin, std::cout, *cards);

@@ -7,10 +7,11 @@
 // --count compares how many of the 1820 multisets the game's rules and the
 // usual rules can make; --help shows the usage. Bad arguments get one line
 // on stderr and exit code 2.
+#include "CardWords.h"
+#include "Cards.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
-#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <sstream>
@@ -30,64 +31,26 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool AllDigits(const std::string& text) {
-    for (const char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return !text.empty();
+std::string CardRange() {
+    return std::to_string(quorvel::LowestCard) + " 到 " + std::to_string(quorvel::HighestCard) +
+           "，或 A、J、Q、K";
 }
 
 int ParseCard(const std::string& arg) {
-    if (arg.size() == 1) {
-        switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
-        case 'A':
-            return 1;
-        case 'J':
-            return 11;
-        case 'Q':
-            return 12;
-        case 'K':
-            return 13;
-        default:
-            break;
-        }
+    const quorvel::CardWordReading reading = quorvel::ParseCardWord(arg);
+    switch (reading.kind) {
+    case quorvel::CardWordKind::Card:
+        return reading.value;
+    case quorvel::CardWordKind::OutOfRange:
+        throw UsageError("牌值 " + arg + " 超出范围：应为 " + CardRange());
+    case quorvel::CardWordKind::NoCard:
+        break;
     }
-    const bool negative = arg.size() > 1 && arg[0] == '-' && AllDigits(arg.substr(1));
-    if (negative || AllDigits(arg)) {
-        int value = 0;
-        if (!negative) {
-            for (const char digit : arg) {
-                // Capped, so that a long digit string cannot overflow.
-                value = std::min(value * 10 + (digit - '0'), 100);
-            }
-        }
-        if (value < 1 || value > 13) {
-            throw UsageError("牌值 " + arg + " 超出范围：应为 1 到 13，或 A、J、Q、K");
-        }
-        return value;
-    }
-    throw UsageError("“" + arg + "”不是牌：应为 1 到 13，或 A、J、Q、K");
-}
-
-std::string CardName(int value) {
-    switch (value) {
-    case 1:
-        return "A";
-    case 11:
-        return "J";
-    case 12:
-        return "Q";
-    case 13:
-        return "K";
-    default:
-        return std::to_string(value);
-    }
+    throw UsageError("“" + arg + "”不是牌：应为 " + CardRange());
 }
 
 int SolveOne(const std::vector<std::string>& args) {
-    if (args.size() != 4) {
+    if (args.size() != static_cast<std::size_t>(quorvel::CardCount)) {
         throw UsageError("要四张牌，却给了 " + std::to_string(args.size()) + " 个值（" + Usage +
                          "）");
     }
@@ -111,9 +74,11 @@ int PrintTable() {
     std::ostringstream table;
     for (const auto& deal : quorvel::AllDeals()) {
         const auto answers = solver.Solve(deal);
-        table << CardName(deal[0]) << ' ' << CardName(deal[1]) << ' ' << CardName(deal[2]) << ' '
-              << CardName(deal[3]) << '\t' << answers.size() << '\t'
-              << (answers.empty() ? "-" : answers.front().text) << '\n';
+        for (std::size_t i = 0; i < deal.size(); ++i) {
+            table << (i == 0 ? "" : " ") << quorvel::CardWord(deal[i]);
+        }
+        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front().text)
+              << '\n';
     }
     std::cout << table.str();
     return 0;
