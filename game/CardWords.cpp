@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace quorvel {
 
@@ -64,6 +65,15 @@ std::string CardWord(std::int32_t card) {
         }
     }
     return std::to_string(card);
+}
+
+std::string AcceptedCardWords() {
+    std::string text = std::to_string(LowestCard) + " to " + std::to_string(HighestCard) + " or ";
+    for (std::size_t i = 0; i < std::size(CardLetters); ++i) {
+        text += i == 0 ? "" : ", ";
+        text += CardLetters[i].letter;
+    }
+    return text;
 }
 
 } // namespace quorvel

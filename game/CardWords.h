@@ -27,4 +27,7 @@ CardWordReading ParseCardWord(std::string_view word);
 // The word of a card value: A, 2 to 10, J, Q or K.
 std::string CardWord(std::int32_t card);
 
+// What ParseCardWord takes, for the tools' messages: "1 to 13 or A, J, Q, K".
+std::string AcceptedCardWords();
+
 } // namespace quorvel

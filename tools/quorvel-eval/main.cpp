@@ -6,6 +6,10 @@
 // A line is every byte up to, not including, '\n'; a '\r' before it belongs
 // to the expression, as does any other byte. A last line without '\n' still
 // counts.
+//
+// It speaks English, as quorvel-solve does: both are tools for developers and
+// scripts, and the words it prints are read by scripts. The game's verdict
+// texts are Chinese and belong to the game; this tool prints words for them.
 #include "AnswerCheck.h"
 #include "CardWords.h"
 #include "Cards.h"
@@ -95,17 +99,11 @@ std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
     return cards;
 }
 
-// "from 1 to 13 or A, J, Q, K"
-std::string CardRange() {
-    return "from " + std::to_string(quorvel::LowestCard) + " to " +
-           std::to_string(quorvel::HighestCard) + " or A, J, Q, K";
-}
-
 int Usage(std::ostream& err) {
     err << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
            "Prints the value of each line of standard input, or \"error\".\n"
-           "With --cards (four values "
-        << CardRange()
+           "With --cards (four values from "
+        << quorvel::AcceptedCardWords()
         << "), prints the game's verdict for that deal:\n"
            "empty, not-dealt, success, wrong <value> or input-error.\n";
     return ExitUsage;
@@ -125,8 +123,8 @@ int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "--cards") {
         const auto cards = ParseCards(argv[2]);
         if (!cards) {
-            std::cerr << "quorvel-eval: --cards takes four values " << CardRange()
-                      << ", as in --cards A,2,3,K\n";
+            std::cerr << "quorvel-eval: --cards takes four values from "
+                      << quorvel::AcceptedCardWords() << ", as in --cards A,2,3,K\n";
             return ExitUsage;
         }
         return RunJudge(std::cin, std::cout, *cards);

@@ -7,6 +7,10 @@
 // --count compares how many of the 1820 multisets the game's rules and the
 // usual rules can make; --help shows the usage. Bad arguments get one line
 // on stderr and exit code 2.
+//
+// It speaks English, as quorvel-eval does: both are tools for developers and
+// scripts, whose output words (success, wrong 10, input-error) are English
+// already. The game's own texts are Chinese and belong to the game.
 #include "CardWords.h"
 #include "Cards.h"
 #include "Solver.h"
@@ -23,7 +27,7 @@ namespace {
 
 constexpr int ExitNoAnswer = 1;
 constexpr int ExitUsage = 2;
-constexpr const char* Usage = "用法：quorvel-solve A B C D | --all | --count";
+constexpr const char* Usage = "usage: quorvel-solve A B C D | --all | --count";
 
 // A bad argument; its text is the line shown on stderr.
 class UsageError : public std::runtime_error {
@@ -31,28 +35,24 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string CardRange() {
-    return std::to_string(quorvel::LowestCard) + " 到 " + std::to_string(quorvel::HighestCard) +
-           "，或 A、J、Q、K";
-}
-
 int ParseCard(const std::string& arg) {
     const quorvel::CardWordReading reading = quorvel::ParseCardWord(arg);
     switch (reading.kind) {
     case quorvel::CardWordKind::Card:
         return reading.value;
     case quorvel::CardWordKind::OutOfRange:
-        throw UsageError("牌值 " + arg + " 超出范围：应为 " + CardRange());
+        throw UsageError("card value " + arg + " out of range: cards are " +
+                         quorvel::AcceptedCardWords());
     case quorvel::CardWordKind::NoCard:
         break;
     }
-    throw UsageError("“" + arg + "”不是牌：应为 " + CardRange());
+    throw UsageError("'" + arg + "' is not a card: cards are " + quorvel::AcceptedCardWords());
 }
 
 int SolveOne(const std::vector<std::string>& args) {
     if (args.size() != static_cast<std::size_t>(quorvel::CardCount)) {
-        throw UsageError("要四张牌，却给了 " + std::to_string(args.size()) + " 个值（" + Usage +
-                         "）");
+        throw UsageError("four cards wanted, " + std::to_string(args.size()) + " given (" + Usage +
+                         ")");
     }
     quorvel::CardValues cards;
     for (const auto& arg : args) {
@@ -60,7 +60,7 @@ int SolveOne(const std::vector<std::string>& args) {
     }
     const auto answers = quorvel::Solver().Solve(cards);
     if (answers.empty()) {
-        std::cout << "这四张牌凑不出24点\n";
+        std::cout << "no answer: these four cards do not make 24\n";
         return ExitNoAnswer;
     }
     for (const auto& answer : answers) {
@@ -93,10 +93,11 @@ int PrintCounts() {
         game += solver.Solve(deal).empty() ? 0 : 1;
         ordinary += quorvel::SolvableByOrdinaryRules(deal) ? 1 : 0;
     }
-    std::cout << "本游戏规则（除法取整，中间结果不得为负，J、Q、K 算 1）可解：" << game << " / "
-              << deals.size() << '\n'
-              << "普通规则（分数运算，J、Q、K 为 11、12、13）可解：" << ordinary << " / "
-              << deals.size() << '\n';
+    std::cout << "this game's rules (integer division, no negative result on the way, J, Q, K "
+                 "count 1), solvable: "
+              << game << " / " << deals.size() << '\n'
+              << "ordinary rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary
+              << " / " << deals.size() << '\n';
     return 0;
 }
 
@@ -116,10 +117,10 @@ int Run(const std::vector<std::string>& args) {
         return SolveOne(args);
     }
     if (option != "--all" && option != "--count" && option != "--help") {
-        throw UsageError("未知选项 " + option + "（" + Usage + "）");
+        throw UsageError("unknown option " + option + " (" + Usage + ")");
     }
     if (args.size() > 1) {
-        throw UsageError(option + " 不能与其他参数同用（" + Usage + "）");
+        throw UsageError(option + " takes no other arguments (" + Usage + ")");
     }
     if (option == "--help") {
         std::cout << Usage << '\n';
