@@ -142,6 +142,7 @@ TEST(SolveCli, CountComparesTheGamesRulesWithTheOrdinaryOnes) {
     EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
     EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
         << lines[0];
+    EXPECT_EQ(solvable, 1306);
 }
 
 TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
