@@ -126,27 +126,8 @@ TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
     }
 }
 
-// The game's figure must agree with the table of --all.
-TEST(SolveCli, CountComparesTheGamesRulesWithTheOrdinaryOnes) {
-    const SolveRun run = RunSolve({"--count"});
-    EXPECT_EQ(run.exitCode, 0);
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("ordinary rules"), std::string::npos);
-    EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
-
-    const auto table = Lines(RunSolve({"--all"}).out);
-    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
-        return line.find("\t0\t") == std::string::npos;
-    });
-    EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
-    EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
-        << lines[0];
-    EXPECT_EQ(solvable, 1306);
-}
-
-TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
-    const SolveRun run = RunSolve({"--all"});
+// The table of --all: one line per multiset of four cards.
+void ExpectTableOfEveryDeal(const SolveRun& run) {
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1820u);
@@ -162,6 +143,37 @@ TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
     ASSERT_NE(threesAndEights, lines.end());
     const auto answers = Lines(RunSolve({"3", "3", "8", "8"}).out);
     EXPECT_EQ(*threesAndEights, "3 3 8 8\t" + std::to_string(answers.size()) + "\t" + answers[0]);
+}
+
+// The game's figure of --count must agree with the table of --all.
+void ExpectCountAgreesWithTable(const SolveRun& run, const std::vector<std::string>& table) {
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("ordinary rules"), std::string::npos);
+    EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
+
+    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
+        return line.find("\t0\t") == std::string::npos;
+    });
+    EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
+    EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(solvable, 1306);
+}
+
+// One test for both, so that a run of the tests builds the table with --all
+// once: ctest runs every test in a process of its own.
+TEST(SolveCli, AllTabulatesEveryDealAndCountAgreesWithIt) {
+    const SolveRun all = RunSolve({"--all"});
+    {
+        SCOPED_TRACE("--all");
+        ExpectTableOfEveryDeal(all);
+    }
+    {
+        SCOPED_TRACE("--count");
+        ExpectCountAgreesWithTable(RunSolve({"--count"}), Lines(all.out));
+    }
 }
 
 TEST(SolveCli, HelpShowsTheUsage) {
