@@ -83,8 +83,8 @@ class FormSearch {
     }
 
   private:
-    // Only the combinations that wanted() accepts become nodes, which spares building the thousands
-    // of full trees that miss 24.
+    // Only the combinations that wanted() accepts become nodes, which spares
+    // building the thousands of full trees that miss 24.
     template <typename Wanted> void Fill(unsigned mask, Wanted wanted) {
         std::unordered_set<std::string_view> seen;
         for (unsigned part = (mask - 1) & mask; part != 0; part = (part - 1) & mask) {

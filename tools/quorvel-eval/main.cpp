@@ -99,14 +99,13 @@ std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
     return cards;
 }
 
-int Usage(std::ostream& err) {
-    err << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
+void PrintUsage(std::ostream& out) {
+    out << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
            "Prints the value of each line of standard input, or \"error\".\n"
            "With --cards (four values from "
         << quorvel::AcceptedCardWords()
         << "), prints the game's verdict for that deal:\n"
            "empty, not-dealt, success, wrong <value> or input-error.\n";
-    return ExitUsage;
 }
 
 } // namespace
@@ -117,7 +116,7 @@ int main(int argc, char* argv[]) {
         return RunEvaluate(std::cin, std::cout);
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        Usage(std::cout);
+        PrintUsage(std::cout);
         return ExitOk;
     }
     if (argc == 3 && std::string_view(argv[1]) == "--cards") {
@@ -129,5 +128,6 @@ int main(int argc, char* argv[]) {
         }
         return RunJudge(std::cin, std::cout, *cards);
     }
-    return Usage(std::cerr);
+    PrintUsage(std::cerr);
+    return ExitUsage;
 }

@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr int ExitOk = 0;
 constexpr int ExitNoAnswer = 1;
 constexpr int ExitUsage = 2;
 constexpr const char* Usage = "usage: quorvel-solve A B C D | --all | --count";
@@ -66,7 +67,7 @@ int SolveOne(const std::vector<std::string>& args) {
     for (const auto& answer : answers) {
         std::cout << answer.text << '\n';
     }
-    return 0;
+    return ExitOk;
 }
 
 int PrintTable() {
@@ -81,7 +82,7 @@ int PrintTable() {
               << '\n';
     }
     std::cout << table.str();
-    return 0;
+    return ExitOk;
 }
 
 int PrintCounts() {
@@ -98,7 +99,7 @@ int PrintCounts() {
               << game << " / " << deals.size() << '\n'
               << "ordinary rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary
               << " / " << deals.size() << '\n';
-    return 0;
+    return ExitOk;
 }
 
 bool IsOption(const std::string& arg) {
@@ -124,7 +125,7 @@ int Run(const std::vector<std::string>& args) {
     }
     if (option == "--help") {
         std::cout << Usage << '\n';
-        return 0;
+        return ExitOk;
     }
     return option == "--all" ? PrintTable() : PrintCounts();
 }
