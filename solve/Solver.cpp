@@ -31,7 +31,8 @@ SeenValues SeenBy(const CardValues& cards) {
     SeenValues seen{};
     for (int i = 0; i < CardCount; ++i) {
         if (cards[i] < LowestCard || cards[i] > HighestCard) {
-            throw std::invalid_argument("card values run from 1 to 13");
+            throw std::invalid_argument("card values run from " + std::to_string(LowestCard) +
+                                        " to " + std::to_string(HighestCard));
         }
         seen[i] = CountedValue(cards[i]);
     }
@@ -82,8 +83,8 @@ class FormSearch {
     }
 
   private:
-    // Only the combinations that wanted() accepts become nodes, which spares building the thousands
-    // of full trees that miss 24.
+    // Only the combinations that wanted() accepts become nodes, which spares
+    // building the thousands of full trees that miss 24.
     template <typename Wanted> void Fill(unsigned mask, Wanted wanted) {
         std::unordered_set<std::string_view> seen;
         for (unsigned part = (mask - 1) & mask; part != 0; part = (part - 1) & mask) {

@@ -43,18 +43,18 @@ bool SimplerText(const std::string& a, const std::string& b);
 class Solver {
   public:
     // The distinct answers for the deal, simplest first; empty when the deal
-    // cannot be made. cards must hold four values from 1 to 13, else
-    // std::invalid_argument is thrown. Deals that the number check sees alike
-    // (J, Q and K being 1) share one search; every answer handed out is judged
-    // again with the deal's own cards.
+    // cannot be made. cards must hold CardCount values from LowestCard to
+    // HighestCard, else std::invalid_argument is thrown. Deals that the number
+    // check sees alike (J, Q and K being 1) share one search; every answer
+    // handed out is judged again with the deal's own cards.
     std::vector<Answer> Solve(const CardValues& cards);
 
   private:
-    std::map<std::array<int, 4>, std::vector<Answer>> bySeenValues_;
+    std::map<std::array<int, CardCount>, std::vector<Answer>> bySeenValues_;
 };
 
-// The 1820 multisets of four card values from 1 to 13, each sorted
-// ascending, in lexicographic order.
+// The 1820 multisets of four card values, each sorted ascending, in
+// lexicographic order.
 std::vector<CardValues> AllDeals();
 
 } // namespace quorvel

@@ -298,12 +298,6 @@ ParsedText ParseExpr(const std::string& text, ExprPool& pool) {
     return Parser(text, pool).Whole();
 }
 
-std::string CanonicalForm(const std::string& text) {
-    ExprPool pool;
-    const Expr* tree = ParseExpr(text, pool).tree;
-    return tree ? tree->key : std::string();
-}
-
 std::vector<std::string> WrittenForms(const Expr& expr) {
     if (expr.kind == ExprKind::Number) {
         return {std::to_string(expr.value)};

@@ -69,9 +69,6 @@ struct ParsedText {
 // value is the value the game gives it.
 ParsedText ParseExpr(const std::string& text, ExprPool& pool);
 
-// The key of the text's tree, or the empty string when ParseExpr rejects it.
-std::string CanonicalForm(const std::string& text);
-
 // Every way of writing the tree with the parentheses its grouping needs and
 // no others: one text for each order of the terms of its sums and products
 // (a sum starting with an added term).

@@ -8,6 +8,8 @@ namespace quorvel {
 
 namespace {
 
+constexpr std::int64_t Target = 24;
+
 // Always in lowest terms with a positive denominator, so that equal values
 // have equal fields. Four cards up to 13 keep both far inside 64 bits.
 struct Fraction {
@@ -42,9 +44,9 @@ std::vector<Fraction> Combinations(const Fraction& a, const Fraction& b) {
 }
 
 // Any expression tree can be built by joining two of the values at a time.
-bool Reaches24(const std::vector<Fraction>& values) {
+bool ReachesTarget(const std::vector<Fraction>& values) {
     if (values.size() == 1) {
-        return values[0].num == 24 && values[0].den == 1;
+        return values[0].num == Target && values[0].den == 1;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t j = i + 1; j < values.size(); ++j) {
@@ -56,7 +58,7 @@ bool Reaches24(const std::vector<Fraction>& values) {
             }
             for (const auto& joined : Combinations(values[i], values[j])) {
                 rest.push_back(joined);
-                if (Reaches24(rest)) {
+                if (ReachesTarget(rest)) {
                     return true;
                 }
                 rest.pop_back();
@@ -73,7 +75,7 @@ bool SolvableByOrdinaryRules(const CardValues& cards) {
     for (const auto card : cards) {
         values.push_back({card, 1});
     }
-    return Reaches24(values);
+    return ReachesTarget(values);
 }
 
 } // namespace quorvel

@@ -15,11 +15,16 @@ void BM_SolverAllDeals(benchmark::State& state) {
     for (auto _ : state) {
         quorvel::Solver solver;
         std::size_t answers = 0;
+        std::size_t solvable = 0;
         for (const auto& deal : deals) {
-            answers += solver.Solve(deal).size();
+            const std::size_t found = solver.Solve(deal).size();
+            answers += found;
+            solvable += found == 0 ? 0 : 1;
         }
         benchmark::DoNotOptimize(answers);
         state.counters["answers"] = static_cast<double>(answers);
+        // Beside BM_NaiveAllDeals's count of the same name: they must agree.
+        state.counters["solvable"] = static_cast<double>(solvable);
     }
     state.counters["deals"] = static_cast<double>(deals.size());
 }

@@ -19,8 +19,15 @@ run_tool(1,2,3,4
 # J counts as 1 on every line, not only after the first check.
 run_tool(11,5,5,1 "5*5-1*1\n5*5-11*1\n5*5-1*1\n" "success\nnot-dealt\nsuccess\n")
 run_tool(3,3,8,8 "8/(3-8/3)\n(3+8)/3*8\n" "wrong 8\nsuccess\n")
+# Cards as quorvel-solve takes them: A, J, Q, K in either case, leading zeros.
+set(letters_input "2*3*2*2\n13+2+3+6\n1+2+3+1\n")
+set(letters_expected "success\nnot-dealt\nwrong 7\n")
+run_tool(A,2,3,K "${letters_input}" "${letters_expected}")
+run_tool(a,02,3,k "${letters_input}" "${letters_expected}")
+run_tool(1,2,3,13 "${letters_input}" "${letters_expected}")
 
-foreach(bad "1,2,3" "1,2,3,4,5" "0,2,3,4" "1,2,3,14" "1,2,x,4" "1,2,3,4," "1,,3,4" "")
+foreach(bad "1,2,3" "1,2,3,4,5" "0,2,3,4" "1,2,3,14" "1,2,x,4" "1,2,3,4," "1,,3,4" ""
+    "1,2,3,AA" "1,2,3,-4" "1,2,3,+4")
   execute_process(COMMAND "${TOOL}" --cards "${bad}"
     INPUT_FILE "${WORK_DIR}/cards-input.txt"
     OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status TIMEOUT 30)

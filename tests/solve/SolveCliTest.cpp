@@ -90,7 +90,7 @@ TEST(SolveCli, SaysSoInOneLineWhenThereIsNoAnswer) {
         SCOPED_TRACE(Joined(args));
         const SolveRun run = RunSolve(args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, "这四张牌凑不出24点\n");
+        EXPECT_EQ(run.out, "no answer: these four cards do not make 24\n");
         EXPECT_EQ(run.err, "");
     }
 }
@@ -100,20 +100,20 @@ TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{}, "要四张牌，却给了 0 个值"},
-        {{"1", "2", "3"}, "要四张牌，却给了 3 个值"},
-        {{"1", "2", "3", "4", "5"}, "要四张牌，却给了 5 个值"},
-        {{"14", "2", "3", "4"}, "牌值 14 超出范围"},
-        {{"1", "0", "3", "4"}, "牌值 0 超出范围"},
-        {{"1", "2", "-3", "4"}, "牌值 -3 超出范围"},
-        {{"1", "2", "3", "99999999999999999999"}, "牌值 99999999999999999999 超出范围"},
-        {{"X", "2", "3", "4"}, "“X”不是牌"},
-        {{"1", "2", "3", "1.5"}, "“1.5”不是牌"},
-        {{"1", "2", "3", "AA"}, "“AA”不是牌"},
-        {{"--bogus"}, "未知选项 --bogus"},
-        {{"-x"}, "未知选项 -x"},
-        {{"--all", "1"}, "--all 不能与其他参数同用"},
-        {{"1", "2", "3", "--count"}, "--count 不能与其他参数同用"},
+        {{}, "four cards wanted, 0 given"},
+        {{"1", "2", "3"}, "four cards wanted, 3 given"},
+        {{"1", "2", "3", "4", "5"}, "four cards wanted, 5 given"},
+        {{"14", "2", "3", "4"}, "card value 14 out of range"},
+        {{"1", "0", "3", "4"}, "card value 0 out of range"},
+        {{"1", "2", "-3", "4"}, "card value -3 out of range"},
+        {{"1", "2", "3", "99999999999999999999"}, "card value 99999999999999999999 out of range"},
+        {{"X", "2", "3", "4"}, "'X' is not a card"},
+        {{"1", "2", "3", "1.5"}, "'1.5' is not a card"},
+        {{"1", "2", "3", "AA"}, "'AA' is not a card"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-x"}, "unknown option -x"},
+        {{"--all", "1"}, "--all takes no other arguments"},
+        {{"1", "2", "3", "--count"}, "--count takes no other arguments"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -126,26 +126,8 @@ TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
     }
 }
 
-// The game's figure must agree with the table of --all.
-TEST(SolveCli, CountComparesTheGamesRulesWithTheOrdinaryOnes) {
-    const SolveRun run = RunSolve({"--count"});
-    EXPECT_EQ(run.exitCode, 0);
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("普通规则"), std::string::npos);
-    EXPECT_NE(lines[1].find("可解：1362 / 1820"), std::string::npos) << lines[1];
-
-    const auto table = Lines(RunSolve({"--all"}).out);
-    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
-        return line.find("\t0\t") == std::string::npos;
-    });
-    EXPECT_NE(lines[0].find("本游戏规则"), std::string::npos);
-    EXPECT_NE(lines[0].find("可解：" + std::to_string(solvable) + " / 1820"), std::string::npos)
-        << lines[0];
-}
-
-TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
-    const SolveRun run = RunSolve({"--all"});
+// The table of --all: one line per multiset of four cards.
+void ExpectTableOfEveryDeal(const SolveRun& run) {
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1820u);
@@ -161,6 +143,37 @@ TEST(SolveCli, AllTabulatesEveryMultisetOfFourCards) {
     ASSERT_NE(threesAndEights, lines.end());
     const auto answers = Lines(RunSolve({"3", "3", "8", "8"}).out);
     EXPECT_EQ(*threesAndEights, "3 3 8 8\t" + std::to_string(answers.size()) + "\t" + answers[0]);
+}
+
+// The game's figure of --count must agree with the table of --all.
+void ExpectCountAgreesWithTable(const SolveRun& run, const std::vector<std::string>& table) {
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("ordinary rules"), std::string::npos);
+    EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
+
+    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
+        return line.find("\t0\t") == std::string::npos;
+    });
+    EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
+    EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(solvable, 1306);
+}
+
+// One test for both, so that a run of the tests builds the table with --all
+// once: ctest runs every test in a process of its own.
+TEST(SolveCli, AllTabulatesEveryDealAndCountAgreesWithIt) {
+    const SolveRun all = RunSolve({"--all"});
+    {
+        SCOPED_TRACE("--all");
+        ExpectTableOfEveryDeal(all);
+    }
+    {
+        SCOPED_TRACE("--count");
+        ExpectCountAgreesWithTable(RunSolve({"--count"}), Lines(all.out));
+    }
 }
 
 TEST(SolveCli, HelpShowsTheUsage) {

@@ -1,6 +1,8 @@
 // The canonical trees that tell answers apart, and the ways of writing them.
 #include "SolverExpr.h"
+
 #include "Evaluator.h"
+#include "SolverCanonical.h"
 #include "SolverNaive.h"
 
 #include <gtest/gtest.h>

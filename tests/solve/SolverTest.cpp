@@ -1,6 +1,8 @@
 // The solver against the game's verdict and against brute force.
 #include "Solver.h"
+
 #include "AnswerCheck.h"
+#include "SolverCanonical.h"
 #include "SolverExpr.h"
 #include "SolverNaive.h"
 #include "SolverOrdinary.h"
@@ -72,7 +74,7 @@ std::vector<int> NumbersIn(const std::string& text) {
 std::vector<int> SeenValues(const CardValues& cards) {
     std::vector<int> values;
     for (const auto card : cards) {
-        values.push_back(card > 10 ? 1 : card);
+        values.push_back(CountedValue(card));
     }
     std::sort(values.begin(), values.end());
     return values;
@@ -132,11 +134,16 @@ TEST(Solver, OrdinaryRulesMakeTheWellKnown1362Deals) {
 // the deal's own cards, each card is written once as the number check reads
 // it, nothing but digits, operators and parentheses, no two answers share a
 // tree, no pair of parentheses can go, and the list is simplest first.
-TEST(Solver, EveryAnswerOfEveryDealIsDistinctAndRight) {
+// Under the game's rules 1306 of the 1820 deals can be made: brute force,
+// judging all 7680 raw expressions of every deal, finds the same deals
+// (bench_solve's BM_NaiveAllDeals counts them); too slow to run here.
+TEST(Solver, EveryDealIsAnsweredRightAnd1306CanBeMade) {
     Solver solver;
+    int solvable = 0;
     for (const auto& deal : AllDeals()) {
         SCOPED_TRACE(Show(deal));
         const auto answers = solver.Solve(deal);
+        solvable += answers.empty() ? 0 : 1;
         std::set<std::string> forms;
         for (const auto& answer : answers) {
             SCOPED_TRACE(answer.text);
@@ -157,6 +164,7 @@ TEST(Solver, EveryAnswerOfEveryDealIsDistinctAndRight) {
                 return SimplerText(a.text, b.text);
             }));
     }
+    EXPECT_EQ(solvable, 1306);
 }
 
 // Brute force writes out all 7680 raw expressions of a deal and asks the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace quorvel {
 
@@ -15,9 +16,10 @@ std::string Group(const std::string& text) {
     return "(" + text + ")";
 }
 
+using Operands = std::array<std::string, CardCount>;
+
 // The five groupings of a o b o c o d.
-std::array<std::string, 5> Groupings(const std::array<std::string, 4>& n,
-                                     const std::array<char, 3>& o) {
+std::array<std::string, 5> Groupings(const Operands& n, const std::array<char, 3>& o) {
     const auto join = [](const std::string& x, char op, const std::string& y) {
         return x + op + y;
     };
@@ -33,13 +35,13 @@ std::array<std::string, 5> Groupings(const std::array<std::string, 4>& n,
 } // namespace
 
 std::vector<std::string> RawExpressions(const CardValues& cards) {
-    std::array<int, 4> positions = {0, 1, 2, 3};
+    std::array<std::size_t, CardCount> positions;
+    std::iota(positions.begin(), positions.end(), std::size_t{0});
     std::vector<std::string> texts;
     do {
-        std::array<std::string, 4> numbers;
+        Operands numbers;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const int card = cards.at(static_cast<std::size_t>(positions[i]));
-            numbers[i] = std::to_string(card > 10 ? 1 : card);
+            numbers[i] = std::to_string(CountedValue(cards.at(positions[i])));
         }
         for (const char a : Operators) {
             for (const char b : Operators) {

@@ -6,10 +6,15 @@
 // A line is every byte up to, not including, '\n'; a '\r' before it belongs
 // to the expression, as does any other byte. A last line without '\n' still
 // counts.
+//
+// It speaks English, as quorvel-solve does: both are tools for developers and
+// scripts, and the words it prints are read by scripts. The game's verdict
+// texts are Chinese and belong to the game; this tool prints words for them.
 #include "AnswerCheck.h"
+#include "CardWords.h"
+#include "Cards.h"
 #include "Evaluator.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -76,31 +81,31 @@ int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& car
     return ExitOk;
 }
 
-// "A,B,C,D": four card values from 1 to 13.
+// "A,B,C,D": four card words, each as quorvel-solve takes it.
 std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
     quorvel::CardValues cards;
     std::istringstream fields(text);
     std::string field;
     while (std::getline(fields, field, ',')) {
-        if (field.empty() || field.size() > 2 ||
-            field.find_first_not_of("0123456789") != std::string::npos)
+        const quorvel::CardWordReading reading = quorvel::ParseCardWord(field);
+        if (reading.kind != quorvel::CardWordKind::Card) {
             return std::nullopt;
-        const int value = std::atoi(field.c_str());
-        if (value < 1 || value > 13)
-            return std::nullopt;
-        cards.push_back(value);
+        }
+        cards.push_back(reading.value);
     }
-    if (cards.size() != 4 || text.back() == ',')
+    if (cards.size() != static_cast<std::size_t>(quorvel::CardCount) || text.back() == ',') {
         return std::nullopt;
+    }
     return cards;
 }
 
-int Usage(std::ostream& err) {
-    err << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
+void PrintUsage(std::ostream& out) {
+    out << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
            "Prints the value of each line of standard input, or \"error\".\n"
-           "With --cards (four values from 1 to 13), prints the game's verdict for that deal:\n"
+           "With --cards (four values from "
+        << quorvel::AcceptedCardWords()
+        << "), prints the game's verdict for that deal:\n"
            "empty, not-dealt, success, wrong <value> or input-error.\n";
-    return ExitUsage;
 }
 
 } // namespace
@@ -111,17 +116,18 @@ int main(int argc, char* argv[]) {
         return RunEvaluate(std::cin, std::cout);
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        Usage(std::cout);
+        PrintUsage(std::cout);
         return ExitOk;
     }
     if (argc == 3 && std::string_view(argv[1]) == "--cards") {
         const auto cards = ParseCards(argv[2]);
         if (!cards) {
-            std::cerr
-                << "quorvel-eval: --cards takes four values from 1 to 13, as in --cards 1,2,3,13\n";
+            std::cerr << "quorvel-eval: --cards takes four values from "
+                      << quorvel::AcceptedCardWords() << ", as in --cards A,2,3,K\n";
             return ExitUsage;
         }
         return RunJudge(std::cin, std::cout, *cards);
     }
-    return Usage(std::cerr);
+    PrintUsage(std::cerr);
+    return ExitUsage;
 }

@@ -7,10 +7,15 @@
 // --count compares how many of the 1820 multisets the game's rules and the
 // usual rules can make; --help shows the usage. Bad arguments get one line
 // on stderr and exit code 2.
+//
+// It speaks English, as quorvel-eval does: both are tools for developers and
+// scripts, whose output words (success, wrong 10, input-error) are English
+// already. The game's own texts are Chinese and belong to the game.
+#include "CardWords.h"
+#include "Cards.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
-#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <sstream>
@@ -20,9 +25,10 @@
 
 namespace {
 
+constexpr int ExitOk = 0;
 constexpr int ExitNoAnswer = 1;
 constexpr int ExitUsage = 2;
-constexpr const char* Usage = "用法：quorvel-solve A B C D | --all | --count";
+constexpr const char* Usage = "usage: quorvel-solve A B C D | --all | --count";
 
 // A bad argument; its text is the line shown on stderr.
 class UsageError : public std::runtime_error {
@@ -30,66 +36,24 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool AllDigits(const std::string& text) {
-    for (const char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return !text.empty();
-}
-
 int ParseCard(const std::string& arg) {
-    if (arg.size() == 1) {
-        switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
-        case 'A':
-            return 1;
-        case 'J':
-            return 11;
-        case 'Q':
-            return 12;
-        case 'K':
-            return 13;
-        default:
-            break;
-        }
+    const quorvel::CardWordReading reading = quorvel::ParseCardWord(arg);
+    switch (reading.kind) {
+    case quorvel::CardWordKind::Card:
+        return reading.value;
+    case quorvel::CardWordKind::OutOfRange:
+        throw UsageError("card value " + arg + " out of range: cards are " +
+                         quorvel::AcceptedCardWords());
+    case quorvel::CardWordKind::NoCard:
+        break;
     }
-    const bool negative = arg.size() > 1 && arg[0] == '-' && AllDigits(arg.substr(1));
-    if (negative || AllDigits(arg)) {
-        int value = 0;
-        if (!negative) {
-            for (const char digit : arg) {
-                // Capped, so that a long digit string cannot overflow.
-                value = std::min(value * 10 + (digit - '0'), 100);
-            }
-        }
-        if (value < 1 || value > 13) {
-            throw UsageError("牌值 " + arg + " 超出范围：应为 1 到 13，或 A、J、Q、K");
-        }
-        return value;
-    }
-    throw UsageError("“" + arg + "”不是牌：应为 1 到 13，或 A、J、Q、K");
-}
-
-std::string CardName(int value) {
-    switch (value) {
-    case 1:
-        return "A";
-    case 11:
-        return "J";
-    case 12:
-        return "Q";
-    case 13:
-        return "K";
-    default:
-        return std::to_string(value);
-    }
+    throw UsageError("'" + arg + "' is not a card: cards are " + quorvel::AcceptedCardWords());
 }
 
 int SolveOne(const std::vector<std::string>& args) {
-    if (args.size() != 4) {
-        throw UsageError("要四张牌，却给了 " + std::to_string(args.size()) + " 个值（" + Usage +
-                         "）");
+    if (args.size() != static_cast<std::size_t>(quorvel::CardCount)) {
+        throw UsageError("four cards wanted, " + std::to_string(args.size()) + " given (" + Usage +
+                         ")");
     }
     quorvel::CardValues cards;
     for (const auto& arg : args) {
@@ -97,13 +61,13 @@ int SolveOne(const std::vector<std::string>& args) {
     }
     const auto answers = quorvel::Solver().Solve(cards);
     if (answers.empty()) {
-        std::cout << "这四张牌凑不出24点\n";
+        std::cout << "no answer: these four cards do not make 24\n";
         return ExitNoAnswer;
     }
     for (const auto& answer : answers) {
         std::cout << answer.text << '\n';
     }
-    return 0;
+    return ExitOk;
 }
 
 int PrintTable() {
@@ -111,12 +75,14 @@ int PrintTable() {
     std::ostringstream table;
     for (const auto& deal : quorvel::AllDeals()) {
         const auto answers = solver.Solve(deal);
-        table << CardName(deal[0]) << ' ' << CardName(deal[1]) << ' ' << CardName(deal[2]) << ' '
-              << CardName(deal[3]) << '\t' << answers.size() << '\t'
-              << (answers.empty() ? "-" : answers.front().text) << '\n';
+        for (std::size_t i = 0; i < deal.size(); ++i) {
+            table << (i == 0 ? "" : " ") << quorvel::CardWord(deal[i]);
+        }
+        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front().text)
+              << '\n';
     }
     std::cout << table.str();
-    return 0;
+    return ExitOk;
 }
 
 int PrintCounts() {
@@ -128,11 +94,12 @@ int PrintCounts() {
         game += solver.Solve(deal).empty() ? 0 : 1;
         ordinary += quorvel::SolvableByOrdinaryRules(deal) ? 1 : 0;
     }
-    std::cout << "本游戏规则（除法取整，中间结果不得为负，J、Q、K 算 1）可解：" << game << " / "
-              << deals.size() << '\n'
-              << "普通规则（分数运算，J、Q、K 为 11、12、13）可解：" << ordinary << " / "
-              << deals.size() << '\n';
-    return 0;
+    std::cout << "this game's rules (integer division, no negative result on the way, J, Q, K "
+                 "count 1), solvable: "
+              << game << " / " << deals.size() << '\n'
+              << "ordinary rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary
+              << " / " << deals.size() << '\n';
+    return ExitOk;
 }
 
 bool IsOption(const std::string& arg) {
@@ -151,14 +118,14 @@ int Run(const std::vector<std::string>& args) {
         return SolveOne(args);
     }
     if (option != "--all" && option != "--count" && option != "--help") {
-        throw UsageError("未知选项 " + option + "（" + Usage + "）");
+        throw UsageError("unknown option " + option + " (" + Usage + ")");
     }
     if (args.size() > 1) {
-        throw UsageError(option + " 不能与其他参数同用（" + Usage + "）");
+        throw UsageError(option + " takes no other arguments (" + Usage + ")");
     }
     if (option == "--help") {
         std::cout << Usage << '\n';
-        return 0;
+        return ExitOk;
     }
     return option == "--all" ? PrintTable() : PrintCounts();
 }

@@ -54,3 +54,39 @@ execute_process(
 if(NOT status EQUAL 0 OR NOT output STREQUAL "")
   message(FATAL_ERROR "empty input: exit ${status}, output '${output}'")
 endif()
+
+# --help and -h: the usage on stdout, nothing on stderr, exit 0. Anything
+# else that is not "--cards A,B,C,D": the usage on stderr, nothing on stdout,
+# exit 2, and standard input left unread (its "1+1" would print "2").
+file(WRITE "${WORK_DIR}/cli-args-input.txt" "1+1\n")
+foreach(help "--help" "-h")
+  execute_process(
+    COMMAND "${TOOL}" ${help}
+    INPUT_FILE "${WORK_DIR}/cli-args-input.txt"
+    OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status
+    TIMEOUT 30)
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^usage: quorvel-eval " OR NOT error STREQUAL "")
+    message(FATAL_ERROR "${help}: exit ${status}, output '${output}', error '${error}'")
+  endif()
+endforeach()
+
+set(unknown_args
+  "--bogus"
+  "x"
+  "--cards"
+  "--help|extra"
+  "-h|-h"
+  "--cards|1,2,3,4|extra"
+  "--CARDS|1,2,3,4"
+  "1,2,3,4")
+foreach(args IN LISTS unknown_args)
+  string(REPLACE "|" ";" arg_list "${args}")
+  execute_process(
+    COMMAND "${TOOL}" ${arg_list}
+    INPUT_FILE "${WORK_DIR}/cli-args-input.txt"
+    OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status
+    TIMEOUT 30)
+  if(NOT status EQUAL 2 OR NOT output STREQUAL "" OR NOT error MATCHES "^usage: quorvel-eval ")
+    message(FATAL_ERROR "'${args}': exit ${status}, output '${output}', error '${error}'")
+  endif()
+endforeach()
