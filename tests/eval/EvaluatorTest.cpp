@@ -1,6 +1,6 @@
 // The evaluator's table of cases, run against both the public evaluator and
 // the plain rewriter that defines it.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 #include "PlainRewriter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The fast evaluator against the plain rewriter on random texts, well-formed
 // or not: long operands across the 199-byte scan limit, hexadecimal marks,
 // spaces, stray parentheses, '^' chains and values that come out negative.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 #include "PlainRewriter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "PlainRewriter.h"
 
-#include "Arithmetic.h"
-#include "Evaluator.h"
+#include "EvalInternal.h"
 
 namespace quorvel::plain {
 
