@@ -1,3 +1,6 @@
+// Only the evaluator's steps go into it: the scanners, the split, the
+// conversion, the decimal text and the integer operations; nothing of the
+// streaming reducer.
 #include "PlainRewriter.h"
 
 #include "EvalInternal.h"
