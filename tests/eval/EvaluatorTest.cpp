@@ -65,6 +65,17 @@ const std::vector<Case> OrderCases = {
     {"8*3/3", 8},   {"8/(3-8/3)", 8}, {"5*(5-1/5)", 25}, {"0/5", 0},   {"10-2*5", 0},
 };
 
+// Quotients with a remainder and mixed signs (hex operands are the only way
+// to a negative operand). Truncation gives 0 where floor division would give
+// -1, which is written back and then fails on an empty operand.
+const std::vector<Case> DivisionCases = {
+    {"1/$FFFFFFFE", 0},         // 1 / -2
+    {"$FFFFFFFF/2", 0},         // -1 / 2
+    {"3/$FFFFFFF9+24", 24},     // 3 / -7 is 0, then 0+24
+    {"$FFFFFFF9/$FFFFFFFE", 3}, // -7 / -2 is 3.5: 3, not 4
+    {"$FFFFFFF9/$A*7+24", 24},  // -7 / 10 is 0, then 0*7+24
+};
+
 const std::vector<Case> GroupCases = {
     {"((3))", 3},
     {"(2+(2*(2+1)))", 8},
@@ -166,6 +177,13 @@ TEST(TotalCompute, OrderOfOperations) {
     for (const Implementation& impl : Implementations()) {
         SCOPED_TRACE(impl.name);
         ExpectAll(impl.total, OrderCases);
+    }
+}
+
+TEST(TotalCompute, DivisionTruncatesTowardZero) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, DivisionCases);
     }
 }
 
