@@ -114,7 +114,10 @@ const std::vector<Case> FailureCases = {
     {"3++4", Fails},
     {"2147483648", Fails},
     {"3 +4", Fails},
+    // The '-' ends the right operand of '/', which is then empty.
     {"$80000000/-1", Fails},
+    // -2147483648 / -1: the quotient does not fit.
+    {"$80000000/$FFFFFFFF", Fails},
     // A product that wraps below zero fails even when later steps would lift it.
     {"$80000000*1+5", Fails},
     // -4 is written back; the second product takes only the 4 and keeps the '-'.
@@ -135,9 +138,12 @@ const std::vector<Case> PowerCases = {
     {"2^-1", Fails},
     {"^2", Fails},
     {"2^", Fails},
-    {"1^$FFFFFFFF", 1},
-    {"0^$FFFFFFFF", Fails},
+    {"1^$FFFFFFFF", 1},     // 1^-1
+    {"0^$FFFFFFFF", Fails}, // 0^-1 is no integer
+    // (-2)^31 is -2147483648, inside the range; it fails only when written back.
     {"$FFFFFFFE^31", Fails},
+    // (-8)^11 is -8589934592, below the range.
+    {"$FFFFFFF8^11+24", Fails},
     {"2^3+1^2", 9},
     // A negative power is written back and fails; 1 and (-1)^even come back positive.
     {"$FFFFFFFF^3", Fails},
