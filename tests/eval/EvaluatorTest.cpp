@@ -45,17 +45,28 @@ std::string Repeat(const std::string& piece, std::size_t n) {
     return out;
 }
 
+// A long text by its two ends, where the operators of these cases stand.
+std::string Describe(const std::string& text) {
+    const std::string shown =
+        text.size() <= 60 ? text : text.substr(0, 30) + "..." + text.substr(text.size() - 20);
+    return "'" + shown + "' (" + std::to_string(text.size()) + " bytes)";
+}
+
+void ExpectOne(const Evaluate& evaluate, const std::string& text,
+               std::optional<std::int32_t> value) {
+    if (value) {
+        std::optional<std::int32_t> got;
+        EXPECT_NO_THROW(got = evaluate(text));
+        EXPECT_EQ(got, value);
+    } else {
+        EXPECT_THROW(evaluate(text), EvalError);
+    }
+}
+
 void ExpectAll(const Evaluate& evaluate, const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        SCOPED_TRACE("'" + c.text.substr(0, 60) + "' (" + std::to_string(c.text.size()) +
-                     " bytes)");
-        if (c.value) {
-            std::optional<std::int32_t> got;
-            EXPECT_NO_THROW(got = evaluate(c.text));
-            EXPECT_EQ(got, c.value);
-        } else {
-            EXPECT_THROW(evaluate(c.text), EvalError);
-        }
+        SCOPED_TRACE(Describe(c.text));
+        ExpectOne(evaluate, c.text, c.value);
     }
 }
 
@@ -179,6 +190,63 @@ const std::vector<Case> LongCases = {
     {"2*" + std::string(197, '0') + "3+1", 7},
 };
 
+const std::string Spaces199(199, ' ');
+const std::string Spaces198(198, ' ');
+
+// Texts where the rewriting is easy to get wrong: a right operand that runs
+// across an operator it cannot see (the scan stops at byte 199 of the text
+// behind the operator), a sign that reads as part of such an operand,
+// negative group values and the digits of -2147483648. SubCompute takes the
+// parentheses as operand bytes; without them it gives what TotalCompute does.
+struct ScanLimitCase {
+    std::string text;
+    std::optional<std::int32_t> total;
+    std::optional<std::int32_t> sub;
+};
+
+const std::vector<ScanLimitCase> ScanLimitCases = {
+    // Right operand of '*' is the spaces, '+' and 3: 5*3.
+    {"5*" + Spaces199 + "+3", 15, 15},
+    // The '+' is seen at byte 199: the right operand is spaces only.
+    {"5*" + Spaces198 + "+3", Fails, Fails},
+    // The exponent is the spaces, '+' and 3: 2^3.
+    {"2^" + Spaces199 + "+3", 8, 8},
+    // The exponent holds "+3*2", which does not convert.
+    {"2^" + Spaces199 + "+3*2", Fails, Fails},
+    // 1 + 3.
+    {"1+" + Spaces199 + "+3", 4, 4},
+    // 1 + -3 is -2, written back; the next pass has an empty left operand.
+    {"1+" + Spaces199 + "-3", Fails, Fails},
+    // No operator seen: the whole text converts, to a negative value.
+    {Spaces199 + "-5", -5, -5},
+    // No operator seen, and the whole text is no number.
+    {Spaces199 + "+5+1", Fails, Fails},
+    // The spaces belong to the base, -1; (-1)^3 is written back as -1.
+    {Spaces198 + "$FFFFFFFF^3", Fails, Fails},
+    {Spaces199 + "$FFFFFFFF^3", Fails, Fails},
+    // The group is -5, giving 2*-5 with an empty right operand. To SubCompute
+    // the right operand of '*' is everything behind it, '(' included.
+    {"2*(" + Spaces199 + "-5)", Fails, Fails},
+    // The group is -1, and "-1" alone fails; SubCompute cannot convert "(".
+    {"(" + Spaces199 + "$FFFFFFFF)", Fails, Fails},
+    // -2147483648 is written back.
+    {"$80000000*1", Fails, Fails},
+    // The second product takes 2147483648 alone, out of range.
+    {"$80000000*1*1", Fails, Fails},
+    // 1+-2147483648: empty right operand of '+'.
+    {"1+$80000000*1", Fails, Fails},
+    // -2+5: empty left operand.
+    {"$FFFFFFFF*2+5", Fails, Fails},
+    // 1+-2: empty right operand.
+    {"1+$FFFFFFFF*2", Fails, Fails},
+    // 16^2 is 256; the 301 digits behind '-' are the right operand, 1.
+    {"x10^2-" + std::string(300, '0') + "1", 255, 255},
+    // '^' at byte 200 is found all the same; the base is 1.
+    {std::string(198, '0') + "1^2", 1, 1},
+    // '-' at byte 201 is not seen: the whole text does not convert.
+    {std::string(199, '0') + "1-1", Fails, Fails},
+};
+
 TEST(TotalCompute, OrderOfOperations) {
     for (const Implementation& impl : Implementations()) {
         SCOPED_TRACE(impl.name);
@@ -225,6 +293,21 @@ TEST(TotalCompute, LongTexts) {
     for (const Implementation& impl : Implementations()) {
         SCOPED_TRACE(impl.name);
         ExpectAll(impl.total, LongCases);
+    }
+}
+
+TEST(TotalCompute, ScanLimitAndSigns) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        for (const ScanLimitCase& c : ScanLimitCases) {
+            SCOPED_TRACE(Describe(c.text));
+            {
+                SCOPED_TRACE("TotalCompute");
+                ExpectOne(impl.total, c.text, c.total);
+            }
+            SCOPED_TRACE("SubCompute");
+            ExpectOne(impl.sub, c.text, c.sub);
+        }
     }
 }
 

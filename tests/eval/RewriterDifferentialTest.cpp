@@ -147,40 +147,5 @@ TEST(RewriterDifferential, LongTexts) {
     EXPECT_GT(values, cases / 5);
 }
 
-// Hand-made texts where the rewriting is easy to get wrong: a right operand
-// that runs across an operator it cannot see, a sign that reads as part of
-// such an operand, negative group values and the digits of -2147483648.
-TEST(RewriterDifferential, ScanLimitAndSignCases) {
-    const std::string spaces199(199, ' ');
-    const std::string spaces198(198, ' ');
-    const std::string cases[] = {
-        "5*" + spaces199 + "+3",
-        "5*" + spaces198 + "+3",
-        "2^" + spaces199 + "+3",
-        "2^" + spaces199 + "+3*2",
-        "1+" + spaces199 + "+3",
-        "1+" + spaces199 + "-3",
-        spaces199 + "-5",
-        spaces199 + "+5+1",
-        spaces198 + "$FFFFFFFF^3",
-        spaces199 + "$FFFFFFFF^3",
-        "2*(" + spaces199 + "-5)",
-        "(" + spaces199 + "$FFFFFFFF)",
-        "$80000000*1",
-        "$80000000*1*1",
-        "1+$80000000*1",
-        "$FFFFFFFF*2+5",
-        "1+$FFFFFFFF*2",
-        "x10^2-" + std::string(300, '0') + "1",
-        std::string(198, '0') + "1^2",
-        std::string(199, '0') + "1-1",
-    };
-    for (const std::string& text : cases) {
-        SCOPED_TRACE("'" + text + "'");
-        EXPECT_EQ(Outcome(TotalCompute, text), Outcome(plain::TotalCompute, text));
-        EXPECT_EQ(Outcome(SubCompute, text), Outcome(plain::SubCompute, text));
-    }
-}
-
 } // namespace
 } // namespace quorvel
