@@ -23,11 +23,11 @@ struct Implementation {
 };
 
 const std::vector<Implementation>& Implementations() {
-    static const std::vector<Implementation> all = {
+    static const std::vector<Implementation> All = {
         {"public", TotalCompute, SubCompute},
         {"plain", plain::TotalCompute, plain::SubCompute},
     };
-    return all;
+    return All;
 }
 
 struct Case {

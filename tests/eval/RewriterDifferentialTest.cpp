@@ -39,19 +39,19 @@ class TextGenerator {
 
   private:
     std::string Piece(bool longPieces) {
-        static const char* const operators[] = {"+", "-", "*", "/", "^", "(", ")"};
-        static const char* const odd[] = {
+        static constexpr const char* Operators[] = {"+", "-", "*", "/", "^", "(", ")"};
+        static constexpr const char* Odd[] = {
             "$FFFFFFFF", "$80000000", "x1F", "0X7fffffff", "$",   " ",  "2147483648", "2147483647",
             "50000",     "65536",     "0x",  "1.5",        "$1g", "\r", "-$1"};
         const int kind = Pick(0, 15);
         if (kind < 6) {
-            return operators[Pick(0, 6)];
+            return Operators[Pick(0, 6)];
         }
         if (kind < 11) {
             return std::to_string(Pick(0, 20));
         }
         if (kind < 13) {
-            return odd[Pick(0, 14)];
+            return Odd[Pick(0, 14)];
         }
         if (kind == 13 && longPieces) {
             return LongRun();
@@ -104,8 +104,8 @@ std::string LongExpression(std::mt19937& random, int terms) {
     auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    static const char joins[] = {'+', '+', '+', '*', '/'};
-    static const char damage[] = {'-', '^', '(', ')', ' ', '$', '0'};
+    static constexpr char Joins[] = {'+', '+', '+', '*', '/'};
+    static constexpr char Damage[] = {'-', '^', '(', ')', ' ', '$', '0'};
     std::string text;
     int open = 0;
     for (int i = 0; i < terms; ++i) {
@@ -120,13 +120,13 @@ std::string LongExpression(std::mt19937& random, int terms) {
             --open;
         }
         if (i + 1 < terms) {
-            text += joins[pick(0, 4)];
+            text += Joins[pick(0, 4)];
         }
     }
     text.append(static_cast<std::size_t>(open), ')');
     if (pick(0, 2) == 0) {
         text[static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1))] =
-            damage[pick(0, 6)];
+            Damage[pick(0, 6)];
     }
     return text;
 }
