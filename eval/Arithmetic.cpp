@@ -1,6 +1,6 @@
-#include "Arithmetic.h"
-
-#include "Evaluator.h"
+// The integer operations, shared by the evaluator and by the plain rewriter of
+// the tests.
+#include "EvalInternal.h"
 
 #include <limits>
 

@@ -1,5 +1,6 @@
 #include "Evaluator.h"
 
+#include "EvalInternal.h"
 #include "Reducer.h"
 
 #include <charconv>

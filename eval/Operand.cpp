@@ -1,9 +1,6 @@
 // ParseOperand, the one text-to-integer conversion, and the decimal text that
 // results are written back as.
-#include "Operand.h"
-
-#include "Arithmetic.h"
-#include "Evaluator.h"
+#include "EvalInternal.h"
 
 namespace quorvel {
 

@@ -1,8 +1,6 @@
 #include "Reducer.h"
 
-#include "Arithmetic.h"
-#include "Evaluator.h"
-#include "Operand.h"
+#include "EvalInternal.h"
 
 #include <utility>
 

@@ -1,3 +1,5 @@
+// The expression box takes 65534 bytes; rewriting it whole at each step would freeze the window.
+//
 // The linear-time form of SubCompute.
 //
 // The text is read as a stream of items, each an operand (the bytes between

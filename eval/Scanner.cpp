@@ -1,5 +1,5 @@
 // The operator scanners and the split of a text around one operator.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The evaluator's table of cases, run against both the public evaluator and
 // the plain rewriter that defines it.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 #include "PlainRewriter.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,11 @@ struct Implementation {
 };
 
 const std::vector<Implementation>& Implementations() {
-    static const std::vector<Implementation> all = {
+    static const std::vector<Implementation> All = {
         {"public", TotalCompute, SubCompute},
         {"plain", plain::TotalCompute, plain::SubCompute},
     };
-    return all;
+    return All;
 }
 
 struct Case {
@@ -45,17 +45,28 @@ std::string Repeat(const std::string& piece, std::size_t n) {
     return out;
 }
 
+// A long text by its two ends, where the operators of these cases stand.
+std::string Describe(const std::string& text) {
+    const std::string shown =
+        text.size() <= 60 ? text : text.substr(0, 30) + "..." + text.substr(text.size() - 20);
+    return "'" + shown + "' (" + std::to_string(text.size()) + " bytes)";
+}
+
+void ExpectOne(const Evaluate& evaluate, const std::string& text,
+               std::optional<std::int32_t> value) {
+    if (value) {
+        std::optional<std::int32_t> got;
+        EXPECT_NO_THROW(got = evaluate(text));
+        EXPECT_EQ(got, value);
+    } else {
+        EXPECT_THROW(evaluate(text), EvalError);
+    }
+}
+
 void ExpectAll(const Evaluate& evaluate, const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-        SCOPED_TRACE("'" + c.text.substr(0, 60) + "' (" + std::to_string(c.text.size()) +
-                     " bytes)");
-        if (c.value) {
-            std::optional<std::int32_t> got;
-            EXPECT_NO_THROW(got = evaluate(c.text));
-            EXPECT_EQ(got, c.value);
-        } else {
-            EXPECT_THROW(evaluate(c.text), EvalError);
-        }
+        SCOPED_TRACE(Describe(c.text));
+        ExpectOne(evaluate, c.text, c.value);
     }
 }
 
@@ -63,6 +74,17 @@ const std::vector<Case> OrderCases = {
     {"2+3*4", 14},  {"2*3+4", 10},    {"8/2/2", 2},      {"8/2*2", 8}, {"10-2-3", 5},
     {"10-2+3", 11}, {"1*2*3*4", 24},  {"(1+2+3)*4", 24}, {"8/3", 2},   {"8/3*3", 6},
     {"8*3/3", 8},   {"8/(3-8/3)", 8}, {"5*(5-1/5)", 25}, {"0/5", 0},   {"10-2*5", 0},
+};
+
+// Quotients with a remainder and mixed signs (hex operands are the only way
+// to a negative operand). Truncation gives 0 where floor division would give
+// -1, which is written back and then fails on an empty operand.
+const std::vector<Case> DivisionCases = {
+    {"1/$FFFFFFFE", 0},         // 1 / -2
+    {"$FFFFFFFF/2", 0},         // -1 / 2
+    {"3/$FFFFFFF9+24", 24},     // 3 / -7 is 0, then 0+24
+    {"$FFFFFFF9/$FFFFFFFE", 3}, // -7 / -2 is 3.5: 3, not 4
+    {"$FFFFFFF9/$A*7+24", 24},  // -7 / 10 is 0, then 0*7+24
 };
 
 const std::vector<Case> GroupCases = {
@@ -103,7 +125,10 @@ const std::vector<Case> FailureCases = {
     {"3++4", Fails},
     {"2147483648", Fails},
     {"3 +4", Fails},
+    // The '-' ends the right operand of '/', which is then empty.
     {"$80000000/-1", Fails},
+    // -2147483648 / -1: the quotient does not fit.
+    {"$80000000/$FFFFFFFF", Fails},
     // A product that wraps below zero fails even when later steps would lift it.
     {"$80000000*1+5", Fails},
     // -4 is written back; the second product takes only the 4 and keeps the '-'.
@@ -124,9 +149,12 @@ const std::vector<Case> PowerCases = {
     {"2^-1", Fails},
     {"^2", Fails},
     {"2^", Fails},
-    {"1^$FFFFFFFF", 1},
-    {"0^$FFFFFFFF", Fails},
+    {"1^$FFFFFFFF", 1},     // 1^-1
+    {"0^$FFFFFFFF", Fails}, // 0^-1 is no integer
+    // (-2)^31 is -2147483648, inside the range; it fails only when written back.
     {"$FFFFFFFE^31", Fails},
+    // (-8)^11 is -8589934592, below the range.
+    {"$FFFFFFF8^11+24", Fails},
     {"2^3+1^2", 9},
     // A negative power is written back and fails; 1 and (-1)^even come back positive.
     {"$FFFFFFFF^3", Fails},
@@ -162,10 +190,74 @@ const std::vector<Case> LongCases = {
     {"2*" + std::string(197, '0') + "3+1", 7},
 };
 
+const std::string Spaces199(199, ' ');
+const std::string Spaces198(198, ' ');
+
+// Texts where the rewriting is easy to get wrong: a right operand that runs
+// across an operator it cannot see (the scan stops at byte 199 of the text
+// behind the operator), a sign that reads as part of such an operand,
+// negative group values and the digits of -2147483648. SubCompute takes the
+// parentheses as operand bytes; without them it gives what TotalCompute does.
+struct ScanLimitCase {
+    std::string text;
+    std::optional<std::int32_t> total;
+    std::optional<std::int32_t> sub;
+};
+
+const std::vector<ScanLimitCase> ScanLimitCases = {
+    // Right operand of '*' is the spaces, '+' and 3: 5*3.
+    {"5*" + Spaces199 + "+3", 15, 15},
+    // The '+' is seen at byte 199: the right operand is spaces only.
+    {"5*" + Spaces198 + "+3", Fails, Fails},
+    // The exponent is the spaces, '+' and 3: 2^3.
+    {"2^" + Spaces199 + "+3", 8, 8},
+    // The exponent holds "+3*2", which does not convert.
+    {"2^" + Spaces199 + "+3*2", Fails, Fails},
+    // 1 + 3.
+    {"1+" + Spaces199 + "+3", 4, 4},
+    // 1 + -3 is -2, written back; the next pass has an empty left operand.
+    {"1+" + Spaces199 + "-3", Fails, Fails},
+    // No operator seen: the whole text converts, to a negative value.
+    {Spaces199 + "-5", -5, -5},
+    // No operator seen, and the whole text is no number.
+    {Spaces199 + "+5+1", Fails, Fails},
+    // The spaces belong to the base, -1; (-1)^3 is written back as -1.
+    {Spaces198 + "$FFFFFFFF^3", Fails, Fails},
+    {Spaces199 + "$FFFFFFFF^3", Fails, Fails},
+    // The group is -5, giving 2*-5 with an empty right operand. To SubCompute
+    // the right operand of '*' is everything behind it, '(' included.
+    {"2*(" + Spaces199 + "-5)", Fails, Fails},
+    // The group is -1, and "-1" alone fails; SubCompute cannot convert "(".
+    {"(" + Spaces199 + "$FFFFFFFF)", Fails, Fails},
+    // -2147483648 is written back.
+    {"$80000000*1", Fails, Fails},
+    // The second product takes 2147483648 alone, out of range.
+    {"$80000000*1*1", Fails, Fails},
+    // 1+-2147483648: empty right operand of '+'.
+    {"1+$80000000*1", Fails, Fails},
+    // -2+5: empty left operand.
+    {"$FFFFFFFF*2+5", Fails, Fails},
+    // 1+-2: empty right operand.
+    {"1+$FFFFFFFF*2", Fails, Fails},
+    // 16^2 is 256; the 301 digits behind '-' are the right operand, 1.
+    {"x10^2-" + std::string(300, '0') + "1", 255, 255},
+    // '^' at byte 200 is found all the same; the base is 1.
+    {std::string(198, '0') + "1^2", 1, 1},
+    // '-' at byte 201 is not seen: the whole text does not convert.
+    {std::string(199, '0') + "1-1", Fails, Fails},
+};
+
 TEST(TotalCompute, OrderOfOperations) {
     for (const Implementation& impl : Implementations()) {
         SCOPED_TRACE(impl.name);
         ExpectAll(impl.total, OrderCases);
+    }
+}
+
+TEST(TotalCompute, DivisionTruncatesTowardZero) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        ExpectAll(impl.total, DivisionCases);
     }
 }
 
@@ -201,6 +293,21 @@ TEST(TotalCompute, LongTexts) {
     for (const Implementation& impl : Implementations()) {
         SCOPED_TRACE(impl.name);
         ExpectAll(impl.total, LongCases);
+    }
+}
+
+TEST(TotalCompute, ScanLimitAndSigns) {
+    for (const Implementation& impl : Implementations()) {
+        SCOPED_TRACE(impl.name);
+        for (const ScanLimitCase& c : ScanLimitCases) {
+            SCOPED_TRACE(Describe(c.text));
+            {
+                SCOPED_TRACE("TotalCompute");
+                ExpectOne(impl.total, c.text, c.total);
+            }
+            SCOPED_TRACE("SubCompute");
+            ExpectOne(impl.sub, c.text, c.sub);
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // The three scanners and the split around one operator.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 
 #include <gtest/gtest.h>
 

@@ -70,9 +70,9 @@ class ExpressionGenerator {
         case 1:
             return std::to_string(Pick(0, 2147483647));
         case 2: {
-            static const char* const edges[] = {"2147483647", "2147483648", "65536", "65537",
-                                                "50000",      "46341",      "0",     "1"};
-            return edges[Pick(0, 7)];
+            static constexpr const char* Edges[] = {"2147483647", "2147483648", "65536", "65537",
+                                                    "50000",      "46341",      "0",     "1"};
+            return Edges[Pick(0, 7)];
         }
         case 3:
             return std::to_string(Pick(0, 99999));

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the evaluator. The sanitizers judge memory and
 // undefined behaviour; on texts short enough for it, the plain rewriter
 // judges the result, and any difference aborts.
-#include "Evaluator.h"
+#include "EvalInternal.h"
 #include "PlainRewriter.h"
 
 #include <cstddef>

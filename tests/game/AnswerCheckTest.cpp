@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{11, 5, 5, 1}, "5*5-1*1", Outcome::Success, 24},
         CheckCase{{11, 5, 5, 1}, "5*5-11*1", Outcome::NotDealt, 0},
         CheckCase{{13, 5, 5, 1}, "0+24+1+1", Outcome::NotDealt, 0},
-        CheckCase{c1234, "1+2+3+4+14", Outcome::Success, 24}, // only four numbers compared
+        CheckCase{c1234, "1+2+3+4+14", Outcome::Success, 24},          // only four numbers compared
+        CheckCase{c1234, "1*2*3*4+1/$FFFFFFFE", Outcome::Success, 24}, // 1 / -2 truncates to 0
         CheckCase{c1234, "(1+2)*(3+4)", Outcome::WrongValue, 21},
         CheckCase{{3, 3, 8, 8}, "8/(3-8/3)", Outcome::WrongValue, 8},
         CheckCase{{3, 3, 8, 8}, "(3+8)/3*8", Outcome::Success, 24},

@@ -1,7 +1,9 @@
+// Only the evaluator's steps go into it: the scanners, the split, the
+// conversion, the decimal text and the integer operations; nothing of the
+// streaming reducer.
 #include "PlainRewriter.h"
 
-#include "Arithmetic.h"
-#include "Evaluator.h"
+#include "EvalInternal.h"
 
 namespace quorvel::plain {
 
