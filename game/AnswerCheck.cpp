@@ -29,30 +29,37 @@ bool isInputValid(const std::string& expression, CardValues& Cards) {
     work.erase(std::remove(work.begin(), work.end(), ')'), work.end());
 
     std::int32_t numbers[NumbersChecked];
-    for (auto& number : numbers)
+    for (auto& number : numbers) {
         number = TakeNumber(work);
+    }
 
-    if (Cards.size() != CardCount)
+    if (Cards.size() != CardCount) {
         throw EvalError("no cards have been dealt");
-    for (auto& card : Cards)
+    }
+    for (auto& card : Cards) {
         card = CountedValue(card);
+    }
 
-    for (const auto number : numbers)
-        if (std::find(Cards.begin(), Cards.end(), number) == Cards.end())
+    for (const auto number : numbers) {
+        if (std::find(Cards.begin(), Cards.end(), number) == Cards.end()) {
             return false;
+        }
+    }
     return true;
 }
 
 Verdict CheckAnswer(const std::string& expression, CardValues& Cards) {
-    if (!isInputValid(expression, Cards))
+    if (!isInputValid(expression, Cards)) {
         return {Outcome::NotDealt, 0};
+    }
     const std::int32_t value = TotalCompute(expression);
     return {value == 24 ? Outcome::Success : Outcome::WrongValue, value};
 }
 
 Verdict Judge(const std::string& expression, CardValues& Cards) {
-    if (expression.empty())
+    if (expression.empty()) {
         return {Outcome::Empty, 0};
+    }
     try {
         return CheckAnswer(expression, Cards);
     } catch (...) {

@@ -17,8 +17,9 @@ int ClockRandomSource::Draw(int n) {
 void DrawCards(CardValues& Cards, RandomSource& random) {
     random.Reseed();
     Cards.resize(CardCount);
-    for (auto& card : Cards)
+    for (auto& card : Cards) {
         card = random.Draw(HighestCard - LowestCard + 1) + LowestCard;
+    }
 }
 
 } // namespace quorvel

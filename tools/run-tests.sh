@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test, as CI does:
 #   1. GCC, warnings as errors, every test;
 #   2. Clang with AddressSanitizer and UndefinedBehaviorSanitizer, every test
-#      again, and the evaluator's fuzzer for a bounded time.
+#      again, and the fuzzers (evaluator, verdict) for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +19,7 @@ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WER
 cmake --build build/gcc -j "$jobs"
 ctest --test-dir build/gcc --output-on-failure -j "$jobs" -LE fuzz
 
-echo "== build 2: clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzer"
+echo "== build 2: clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzers"
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON >/dev/null
 cmake --build build/asan -j "$jobs"

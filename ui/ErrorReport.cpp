@@ -6,7 +6,8 @@
 
 void ReportError(QWidget* parent, const char* what) {
     QString text = QStringLiteral("程序出错");
-    if (what && *what)
+    if (what && *what) {
         text += QStringLiteral(": ") + QString::fromLocal8Bit(what);
+    }
     ShowMessage(parent, text, QStringLiteral("Tavolux"), quorvel::MessageIcon::Error);
 }

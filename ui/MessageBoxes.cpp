@@ -38,8 +38,9 @@ MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
-    if (buttons == MessageButtons::OkCancel)
+    if (buttons == MessageButtons::OkCancel) {
         cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();

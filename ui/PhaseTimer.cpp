@@ -8,12 +8,14 @@ PhaseTimer::PhaseTimer(int intervalMs, QObject* parent) : QObject(parent), inter
 }
 
 void PhaseTimer::SetEnabled(bool on) {
-    if (on == timer_.isActive())
+    if (on == timer_.isActive()) {
         return; // QTimer::start() would restart the period; the phase must be kept
-    if (on)
+    }
+    if (on) {
         timer_.start();
-    else
+    } else {
         timer_.stop();
+    }
 }
 
 bool PhaseTimer::Enabled() const {

@@ -15,8 +15,9 @@ namespace {
 bool HasDisplay() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(variable);
-        if (value && *value)
+        if (value && *value) {
             return true;
+        }
     }
     return false;
 }

@@ -35,11 +35,14 @@ constexpr quint16 VkReturn = 13;
 // Backspace, Enter, the parentheses, the four operators and the digits.
 bool IsValidKey(char key) {
     static constexpr std::array<char, 8> others = {'\b', '\r', '(', ')', '*', '+', '-', '/'};
-    if (key >= '0' && key <= '9')
+    if (key >= '0' && key <= '9') {
         return true;
-    for (const char c : others)
-        if (key == c)
+    }
+    for (const char c : others) {
+        if (key == c) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -51,10 +54,12 @@ QByteArray ToGbk(const QString& text) {
 // The key code that the key-down handler sees; only Enter matters to it.
 quint16 VirtualKey(const QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         return VkReturn;
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
         return static_cast<quint16>(key);
+    }
     return 0;
 }
 
@@ -65,8 +70,9 @@ quint16 VirtualKey(const QKeyEvent* event) {
 bool TypedCharacter(const QKeyEvent* event, char& key) {
     const int code = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & Qt::AltModifier)
+    if (modifiers & Qt::AltModifier) {
         return false;
+    }
     if (modifiers & Qt::ControlModifier) {
         if (code >= Qt::Key_A && code <= Qt::Key_Z) {
             key = static_cast<char>(code - Qt::Key_A + 1);
@@ -77,11 +83,13 @@ bool TypedCharacter(const QKeyEvent* event, char& key) {
             return true;
         }
     }
-    if (code == Qt::Key_Delete || event->text().isEmpty())
+    if (code == Qt::Key_Delete || event->text().isEmpty()) {
         return false;
+    }
     const QByteArray bytes = ToGbk(event->text().left(1));
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
         return false;
+    }
     key = bytes.front();
     return true;
 }
@@ -98,8 +106,9 @@ TFrm_Point::TFrm_Point(std::unique_ptr<PhaseTimer> timer,
     ui->setupUi(this);
     Tim_Point = timer ? timer.release() : new PhaseTimer(SecondMs);
     Tim_Point->setParent(this);
-    if (!Random)
+    if (!Random) {
         Random = std::make_unique<quorvel::ClockRandomSource>();
+    }
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -124,8 +133,9 @@ void TFrm_Point::ApplyFonts() {
     count.setPixelSize(13);
     count.setBold(true);
     ui->Lab_Time->setFont(count);
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Lab_Time})
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Lab_Time}) {
         AutoSize(label);
+    }
 }
 
 namespace {
@@ -150,13 +160,15 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, Tim_Point, &PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
     // Logging off asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        if (!session.allowsInteraction())
+        if (!session.allowsInteraction()) {
             return;
+        }
         bool CanClose = true;
         Guarded(this, [&] { FormCloseQuery(this, CanClose); });
         session.release();
-        if (!CanClose)
+        if (!CanClose) {
             session.cancel();
+        }
     });
 }
 
@@ -166,8 +178,9 @@ bool TFrm_Point::FilterActive() const {
 
 void TFrm_Point::ClickN_Start() {
     // A menu item's click action runs its handler only while the item is enabled.
-    if (ui->N_Start->isEnabled())
+    if (ui->N_Start->isEnabled()) {
         N_StartClick(ui->N_Start);
+    }
 }
 
 void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
@@ -198,8 +211,9 @@ void TFrm_Point::N_StartClick(QObject*) {
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {
-    if (Frm_Help)
+    if (Frm_Help) {
         Frm_Help->ShowAndBringToFront();
+    }
 }
 
 void TFrm_Point::FormCloseQuery(QObject*, bool& CanClose) {
@@ -224,10 +238,12 @@ void TFrm_Point::Tim_PointTimer(QObject*) {
 }
 
 void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
-    if (!FilterActive())
+    if (!FilterActive()) {
         return; // before the first deal anything may be typed
-    if (IsValidKey(Key))
+    }
+    if (IsValidKey(Key)) {
         return;
+    }
     ShowMessage(this, QStringLiteral("请输入合法字符!"), QStringLiteral("系统提示"),
                 MessageIcon::Warning);
     Key = 0;
@@ -258,10 +274,12 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
 }
 
 void TFrm_Point::E_PointKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
-    if (ui->E_Point->text().isEmpty())
+    if (ui->E_Point->text().isEmpty()) {
         return;
-    if (Key == VkReturn)
+    }
+    if (Key == VkReturn) {
         PerformClick(ui->Btn_Calc); // also while the button is still disabled
+    }
 }
 
 void TFrm_Point::N_AboutClick(QObject*) {
@@ -272,17 +290,20 @@ void TFrm_Point::N_AboutClick(QObject*) {
 void TFrm_Point::closeEvent(QCloseEvent* event) {
     bool CanClose = true;
     Guarded(this, [&] { FormCloseQuery(this, CanClose); });
-    if (CanClose)
+    if (CanClose) {
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TFrm_Point::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->E_Point && event->type() == QEvent::KeyPress)
+    if (watched == ui->E_Point && event->type() == QEvent::KeyPress) {
         return FilterKey(static_cast<QKeyEvent*>(event));
-    if (watched == ui->E_Point && event->type() == QEvent::InputMethod)
+    }
+    if (watched == ui->E_Point && event->type() == QEvent::InputMethod) {
         return FilterInputMethod(static_cast<QInputMethodEvent*>(event));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -293,8 +314,9 @@ bool TFrm_Point::FilterKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers shift = event->modifiers();
     Guarded(this, [&] { E_PointKeyDown(ui->E_Point, key, shift); });
     char character = 0;
-    if (!TypedCharacter(event, character))
+    if (!TypedCharacter(event, character)) {
         return false;
+    }
     Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
     return character == 0;
 }
@@ -302,15 +324,17 @@ bool TFrm_Point::FilterKey(QKeyEvent* event) {
 // Text from an input method is typed too: each of its characters passes the
 // filter, and refused ones are left out of what is committed.
 bool TFrm_Point::FilterInputMethod(QInputMethodEvent* event) {
-    if (event->commitString().isEmpty())
+    if (event->commitString().isEmpty()) {
         return false;
+    }
     QString accepted;
     for (const QChar c : event->commitString()) {
         const QByteArray bytes = ToGbk(QString(c));
         char character = bytes.isEmpty() ? '?' : bytes.front();
         Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
-        if (character != 0)
+        if (character != 0) {
             accepted += c;
+        }
     }
     event->setCommitString(accepted);
     return false;

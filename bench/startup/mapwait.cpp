@@ -22,9 +22,11 @@ namespace {
 long PeakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
             return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
     return -1;
 }
 

@@ -22,12 +22,13 @@ constexpr int PlaceTop = 6;
 
 double MeanDifference(const QImage& a, const QImage& b) {
     long long sum = 0;
-    for (int y = 0; y < PlaceHeight; ++y)
+    for (int y = 0; y < PlaceHeight; ++y) {
         for (int x = 0; x < PlaceWidth; ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                    std::abs(qBlue(p) - qBlue(q));
         }
+    }
     return double(sum) / (PlaceWidth * PlaceHeight * 3);
 }
 

@@ -90,8 +90,9 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startsWithCardBacksAndNoGame() {
     Game g;
     const QImage back = LoadCardPicture(100).toImage();
-    for (QLabel* box : {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4})
+    for (QLabel* box : {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4}) {
         QCOMPARE(g.Picture(box), back);
+    }
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("0"));
     QVERIFY(!g.ui->Btn_Calc->isEnabled());
     QVERIFY(g.window->DealtCards().empty());
@@ -359,8 +360,9 @@ void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
     }
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4/"));
     // Keys that type nothing never reach the filter.
-    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Delete})
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}) {
         QTest::keyClick(g.ui->E_Point, key);
+    }
     QCOMPARE(g.boxes.shown.size(), size_t(7));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4"));
 }
@@ -382,9 +384,11 @@ void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
     QApplication::clipboard()->setText(QStringLiteral("x y"));
     std::unique_ptr<QMenu> menu(g.ui->E_Point->createStandardContextMenu());
     QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().contains(QStringLiteral("粘贴")) || action->text().contains("Paste"))
+    for (QAction* action : menu->actions()) {
+        if (action->text().contains(QStringLiteral("粘贴")) || action->text().contains("Paste")) {
             paste = action;
+        }
+    }
     QVERIFY(paste);
     paste->trigger();
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("x y"));
@@ -433,8 +437,9 @@ void MainWindowTest::aboutHasAltA() {
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
     QCOMPARE(g.ui->Menu_Point->actions(),
              (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_About}));
-    for (QAction* item : g.ui->Menu_Point->actions())
+    for (QAction* item : g.ui->Menu_Point->actions()) {
         QVERIFY(!item->menu()); // the items act at once, no drop-down menus
+    }
 }
 
 void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
@@ -495,8 +500,9 @@ class RunningDryRandom : public quorvel::RandomSource {
     explicit RunningDryRandom(std::deque<int> values) : values_(std::move(values)) {}
     void Reseed() override {}
     int Draw(int) override {
-        if (values_.empty())
+        if (values_.empty()) {
             throw std::runtime_error("no more values");
+        }
         const int value = values_.front() - 1;
         values_.pop_front();
         return value;

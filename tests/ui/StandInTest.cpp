@@ -109,8 +109,9 @@ std::unique_ptr<ModalWatch> OnNextBox(std::function<void(QMessageBox*)> check, Q
 }
 QStringList ButtonTexts(QMessageBox* box) {
     QStringList texts;
-    for (QAbstractButton* button : box->buttons())
+    for (QAbstractButton* button : box->buttons()) {
         texts << button->text();
+    }
     texts.sort();
     return texts;
 }
@@ -209,9 +210,11 @@ void StandInTest::editBoxContextMenuIsChinese() {
     QLineEdit edit;
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
             texts << action->text();
+        }
+    }
     QVERIFY2(texts.join(' ').contains(QStringLiteral("粘贴")), qPrintable(texts.join(' ')));
     QVERIFY2(texts.join(' ').contains(QStringLiteral("复制")), qPrintable(texts.join(' ')));
 }

@@ -16,11 +16,13 @@ class FakeTimer : public PhaseTimer {
     FakeTimer() : PhaseTimer(1000) {}
 
     void SetEnabled(bool on) override {
-        if (on == on_)
+        if (on == on_) {
             return;
+        }
         on_ = on;
-        if (on)
+        if (on) {
             next_ = now_ + Interval();
+        }
     }
     bool Enabled() const override { return on_; }
     int RemainingMs() const override { return on_ ? next_ - now_ : -1; }
@@ -47,13 +49,15 @@ class ScriptedRandom : public quorvel::RandomSource {
   public:
     explicit ScriptedRandom(std::vector<int> values = {}) { Queue(values); }
     void Queue(const std::vector<int>& values) {
-        for (int v : values)
+        for (int v : values) {
             draws_.push_back(v - 1);
+        }
     }
     void Reseed() override { ++reseeds; }
     int Draw(int n) override {
-        if (draws_.empty())
+        if (draws_.empty()) {
             return (next_++) % n; // any value will do once the script has run out
+        }
         const int value = draws_.front();
         draws_.pop_front();
         return value;
@@ -82,8 +86,9 @@ class MessageRecorder : public MessageService {
     MessageResult Show(QWidget*, const QString& text, const QString& caption,
                        quorvel::MessageIcon icon, MessageButtons buttons) override {
         shown.push_back({text, caption, icon, buttons});
-        if (whileOpen)
+        if (whileOpen) {
             whileOpen(shown.back());
+        }
         return answer;
     }
 
