@@ -17,6 +17,10 @@ QPixmap LoadCardPicture(int pictureNumber) {
     return QPixmap::fromImage(QImage(QStringLiteral(":/cards/%1.bmp").arg(pictureNumber), "BMP"));
 }
 
+QImage StretchPixelForPixel(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QIcon ApplicationIcon() {
     return QIcon(QStringLiteral(":/icons/MAINICON.ico"));
 }

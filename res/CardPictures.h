@@ -9,5 +9,10 @@
 // (and trips an assertion in a debug build).
 QPixmap LoadCardPicture(int pictureNumber);
 
+// The picture stretched to `size` device pixels the way the desktop stretches a
+// bitmap: every pixel of the result takes the colour of one pixel of the
+// picture (nearest neighbour, no smoothing), so a card keeps its pure colours.
+QImage StretchPixelForPixel(const QImage& picture, QSize size);
+
 // The 32 x 32 application icon (MAINICON), loaded afresh on every call.
 QIcon ApplicationIcon();

@@ -1,7 +1,11 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -19,6 +23,23 @@ QMessageBox::Icon QtIcon(quorvel::MessageIcon icon) {
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room that a title bar takes beside its caption: the window icon and the
+// buttons, with their margins, at 96 dpi.
+constexpr int TitleBarReserve = 128;
+
+// A box wide enough for the window manager to draw its whole caption beside
+// the title bar's icon and buttons; Qt sizes a box by its text alone. Title
+// bars commonly draw a bold caption.
+void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + TitleBarReserve;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 } // namespace
@@ -43,6 +64,7 @@ MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const
     }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
+    KeepCaptionWhole(box, caption);
     box.exec();
     return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
 }

@@ -21,6 +21,7 @@
 #include <QSessionManager>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 using quorvel::MessageIcon;
@@ -31,19 +32,13 @@ namespace {
 constexpr int SecondMs = 1000;
 constexpr quint16 VkReturn = 13;
 
-// The characters the expression box takes once a game has been dealt:
+// The 18 characters the expression box takes once a game has been dealt:
 // Backspace, Enter, the parentheses, the four operators and the digits.
+constexpr std::array<char, 18> ValidKeys = {'\b', '\r', '(', ')', '*', '+', '-', '/', '0',
+                                            '1',  '2',  '3', '4', '5', '6', '7', '8', '9'};
+
 bool IsValidKey(char key) {
-    static constexpr std::array<char, 8> others = {'\b', '\r', '(', ')', '*', '+', '-', '/'};
-    if (key >= '0' && key <= '9') {
-        return true;
-    }
-    for (const char c : others) {
-        if (key == c) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(ValidKeys.begin(), ValidKeys.end(), key) != ValidKeys.end();
 }
 
 QByteArray ToGbk(const QString& text) {
@@ -63,35 +58,44 @@ quint16 VirtualKey(const QKeyEvent* event) {
     return 0;
 }
 
-// The character that a key press types, as one byte of the expression's code
-// page. Keys that type nothing (arrows, Delete, function keys) and Alt
-// combinations give none; Ctrl with a letter types its control character,
-// so that Ctrl+V arrives as 0x16 like on other desktops.
-bool TypedCharacter(const QKeyEvent* event, char& key) {
+// A character as the filter sees it: one byte of the expression's code page
+// (the first byte of a two-byte character).
+char FilterByte(QChar c) {
+    const QByteArray bytes = ToGbk(QString(c));
+    return bytes.isEmpty() ? '?' : bytes.front();
+}
+
+// Tab and Shift+Tab move the focus: the window handles them before the box
+// sees a character.
+bool MovesFocus(const QKeyEvent* event) {
+    const int code = event->key();
+    return (code == Qt::Key_Tab || code == Qt::Key_Backtab) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The characters that a key press types, in the expression's code page. Keys
+// that type nothing (arrows, Delete, function keys, Tab) and Alt combinations
+// give none; Ctrl with a letter types its control character, so that Ctrl+V
+// arrives as 0x16 like on other desktops. One key event may carry several
+// characters (a compose sequence, a keyboard macro).
+QString TypedCharacters(const QKeyEvent* event) {
     const int code = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & Qt::AltModifier) {
-        return false;
+    if ((modifiers & Qt::AltModifier) || MovesFocus(event)) {
+        return {};
     }
     if (modifiers & Qt::ControlModifier) {
         if (code >= Qt::Key_A && code <= Qt::Key_Z) {
-            key = static_cast<char>(code - Qt::Key_A + 1);
-            return true;
+            return QString(QChar(code - Qt::Key_A + 1));
         }
         if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-            key = '\n';
-            return true;
+            return QStringLiteral("\n");
         }
     }
-    if (code == Qt::Key_Delete || event->text().isEmpty()) {
-        return false;
+    if (code == Qt::Key_Delete) {
+        return {};
     }
-    const QByteArray bytes = ToGbk(event->text().left(1));
-    if (bytes.isEmpty()) {
-        return false;
-    }
-    key = bytes.front();
-    return true;
+    return event->text();
 }
 
 QString SecondsName(std::int32_t seconds) {
@@ -184,7 +188,12 @@ void TFrm_Point::ClickN_Start() {
 }
 
 void TFrm_Point::LoadPicture(QLabel* box, int pictureNumber) {
-    box->setPixmap(LoadCardPicture(pictureNumber));
+    // Stretched once to the box's device pixels, pixel for pixel.
+    const qreal ratio = box->devicePixelRatioF();
+    QPixmap stretched = QPixmap::fromImage(
+        StretchPixelForPixel(LoadCardPicture(pictureNumber).toImage(), box->size() * ratio));
+    stretched.setDevicePixelRatio(ratio);
+    box->setPixmap(stretched);
     box->setAccessibleName(CardName(pictureNumber));
 }
 
@@ -307,18 +316,37 @@ bool TFrm_Point::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// A key press reaches the key-down handler first, then its character passes
+// Each character passes the filter in turn; gives the ones it accepted.
+QString TFrm_Point::FilterCharacters(const QString& typed) {
+    QString accepted;
+    for (const QChar c : typed) {
+        char character = FilterByte(c);
+        Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
+        if (character != 0) {
+            accepted += c;
+        }
+    }
+    return accepted;
+}
+
+// A key press reaches the key-down handler first, then its characters pass
 // the filter; a discarded character never reaches the edit box.
 bool TFrm_Point::FilterKey(QKeyEvent* event) {
     quint16 key = VirtualKey(event);
     const Qt::KeyboardModifiers shift = event->modifiers();
     Guarded(this, [&] { E_PointKeyDown(ui->E_Point, key, shift); });
-    char character = 0;
-    if (!TypedCharacter(event, character)) {
+    const QString typed = TypedCharacters(event);
+    if (typed.isEmpty()) {
         return false;
     }
-    Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
-    return character == 0;
+    const QString accepted = FilterCharacters(typed);
+    if (accepted == typed) {
+        return false; // the box handles the key as it is
+    }
+    if (!accepted.isEmpty()) {
+        ui->E_Point->insert(accepted);
+    }
+    return true;
 }
 
 // Text from an input method is typed too: each of its characters passes the
@@ -327,15 +355,6 @@ bool TFrm_Point::FilterInputMethod(QInputMethodEvent* event) {
     if (event->commitString().isEmpty()) {
         return false;
     }
-    QString accepted;
-    for (const QChar c : event->commitString()) {
-        const QByteArray bytes = ToGbk(QString(c));
-        char character = bytes.isEmpty() ? '?' : bytes.front();
-        Guarded(this, [&] { E_PointKeyPress(ui->E_Point, character); });
-        if (character != 0) {
-            accepted += c;
-        }
-    }
-    event->setCommitString(accepted);
+    event->setCommitString(FilterCharacters(event->commitString()));
     return false;
 }

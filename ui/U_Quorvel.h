@@ -64,6 +64,7 @@ class TFrm_Point : public QMainWindow {
     std::string ExpressionBytes() const;
     void ClickN_Start();
     bool FilterActive() const;
+    QString FilterCharacters(const QString& typed);
     bool FilterKey(QKeyEvent* event);
     bool FilterInputMethod(QInputMethodEvent* event);
 

@@ -14,7 +14,9 @@ QFont ArialPixels(int pixelSize);
 // The windows' own font: Arial, 12 pixels, regular.
 QFont WindowFont();
 
-// Places the window in the middle of the available area of its screen.
+// Places the window in the middle of the available area of its screen, its
+// frame (title bar and borders) included once the window manager has framed it.
+// Call it before the window is shown, or while it is shown.
 void CentreOnScreen(QWidget& window);
 
 // Sizes a label to its text; a right-aligned one keeps its right edge.

@@ -58,11 +58,67 @@ activate() {
   local id=$1 i
   for ((i = 0; i < 100; i++)); do
     [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return 0
-    ((i % 10 == 0)) && xdotool windowactivate "$id" 2>/dev/null
+    if ((i % 10 == 0)); then xdotool windowactivate "$id" 2>/dev/null || true; fi
     sleep 0.1
   done
   fail "window $id did not become active"
 }
+
+# Prints "x y width height" of the frame that the window manager put around
+# window $1 (the ancestor that is a child of the root window).
+frame_geometry() {
+  local id=$1 parent root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  while :; do
+    parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ {print $4}')
+    [[ -z $parent || $parent == "$root" ]] && break
+    id=$parent
+  done
+  xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# Whether window $1's frame, title bar included, stands in the middle of the
+# 1280 x 1024 screen: the gaps left and right, and above and below, differ by
+# 2 pixels at most.
+frame_centred() {
+  local x y w h
+  read -r x y w h < <(frame_geometry "$1")
+  local left=$x right=$((1280 - x - w)) top=$y bottom=$((1024 - y - h))
+  echo "   frame ${w}x${h}: gaps left $left right $right above $top below $bottom"
+  ((left - right <= 2 && right - left <= 2 && top - bottom <= 2 && bottom - top <= 2))
+}
+# Waits (3 s at most) until window $1 is centred with its frame.
+wait_centred() {
+  local i
+  for ((i = 0; i < 30; i++)); do
+    frame_centred "$1" >/dev/null && { frame_centred "$1"; return 0; }
+    sleep 0.1
+  done
+  frame_centred "$1"
+  return 1
+}
+# Whether the window manager drew window $1's caption: its title bar, between
+# the window icon at the left and the buttons at the right, holds the white
+# pixels of the caption's text.
+caption_drawn() {
+  local id=$1 fx fy fw fh cy white
+  read -r fx fy fw fh < <(frame_geometry "$id")
+  cy=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $NF}')
+  import -window root "$work/caption.png"
+  white=$(convert "$work/caption.png" -crop "$((fw - 82))x$((cy - fy - 4))+$((fx + 22))+$((fy + 2))" +repage \
+            -fx 'r > 0.9 && g > 0.9 && b > 0.9 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+  echo "   caption of $(xdotool getwindowname "$id"): $white text pixels in a ${fw}-pixel frame"
+  ((white > 0))
+}
+# Waits for the box with title $1, checks that its caption shows, and prints its id.
+wait_box() {
+  local id
+  id=$(wait_window "$1") || return 1
+  sleep 0.2 # the window manager draws the title bar after mapping the box
+  caption_drawn "$id" >&2 || fail "the caption $1 is not drawn"
+  echo "$id"
+}
+no_window() { [[ $(count_windows "$1") == 0 ]]; }
 
 # The main window's client area sits below the menu bar: 647 x 338 pixels.
 # Prints the four values, Cards[0] first, 0 for a card back.
@@ -122,10 +178,9 @@ openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
 # A window mapped while the window manager is still starting can stay
 # unmapped: wait until it has announced itself on the root window.
-for ((i = 0; i < 100; i++)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for ((i = 0; i < 300; i++)); do wm_ready && break; sleep 0.1; done
+wm_ready || fail "the window manager did not start"
 
 step "start the game"
 unset QT_QPA_PLATFORM
@@ -133,7 +188,14 @@ unset QT_QPA_PLATFORM
 game=$!
 pids+=($game)
 main=$(wait_window Tavolux 60) || fail "the main window did not appear"
+# Framed: the window manager has taken the window on.
+for ((i = 0; i < 300; i++)); do
+  xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
+  sleep 0.1
+done
+xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = || fail "the window manager did not frame the main window"
 activate "$main"
+wait_centred "$main" || fail "the main window is not centred with its frame"
 backs=$(read_cards "$main")
 [[ $backs == "0 0 0 0" ]] || fail "expected four card backs, read $backs"
 
@@ -143,9 +205,19 @@ dealt=$(wait_cards_change "$main" "$backs") || fail "F2 dealt no cards"
 read -r -a deal <<<"$dealt"
 echo "   dealt: ${deal[*]}"
 
+step "Tab moves the focus; Enter presses the focused button"
+key Tab
+holds_for 1 no_window 系统提示 || fail "Tab brought the character warning"
+key Tab
+key Return
+dealt=$(wait_cards_change "$main" "${deal[*]}") || fail "Enter on 开始游戏 dealt no new cards"
+read -r -a deal <<<"$dealt"
+echo "   dealt again: ${deal[*]}"
+key shift+Tab shift+Tab
+
 step "a letter brings the character warning"
 xdotool type --delay 50 a
-wait_window 系统提示 >/dev/null || fail "no warning for a letter"
+wait_box 系统提示 >/dev/null || fail "no warning for a letter"
 key Return
 wait_gone 系统提示 || fail "the warning did not close"
 
@@ -153,7 +225,7 @@ step "a wrong value is an error"
 read -r -a typed <<<"$(as_typed "${deal[@]}")"
 xdotool type --delay 50 "${typed[0]}*${typed[1]}*${typed[2]}*${typed[3]}*0"
 key Return
-wait_window 错误 >/dev/null || fail "no error box for a wrong expression"
+wait_box 错误 >/dev/null || fail "no error box for a wrong expression"
 key Return
 wait_gone 错误 || fail "the error box did not close"
 for ((i = 0; i < 30; i++)); do key BackSpace; done
@@ -175,7 +247,7 @@ done
 echo "   cards ${deal[*]}: $answer"
 xdotool type --delay 50 "$answer"
 key Return
-wait_window 正确 >/dev/null || fail "no success box for $answer"
+wait_box 正确 >/dev/null || fail "no success box for $answer"
 key Return
 wait_gone 正确 || fail "the success box did not close"
 after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not change after a right answer"
@@ -183,7 +255,8 @@ echo "   new deal: $after"
 
 step "F1 shows the rules, once"
 key F1
-wait_window 游戏规则 >/dev/null || fail "F1 showed no rules window"
+rules=$(wait_window 游戏规则) || fail "F1 showed no rules window"
+wait_centred "$rules" || fail "the rules window is not centred with its frame"
 activate "$main"
 key F1
 one_rules_window() { [[ $(count_windows 游戏规则) == 1 ]]; }
@@ -192,14 +265,15 @@ holds_for 1 one_rules_window || fail "F1 twice gave $(count_windows 游戏规则
 step "Alt+A shows About, Enter closes it"
 activate "$main"
 key alt+a
-wait_window 关于 >/dev/null || fail "Alt+A showed no About window"
+about=$(wait_window 关于) || fail "Alt+A showed no About window"
+wait_centred "$about" || fail "the About window is not centred with its frame"
 key Return
 wait_gone 关于 || fail "Enter did not close the About window"
 
 step "closing asks; Cancel keeps the game"
 activate "$main"
 key alt+F4
-wait_window 系统询问 >/dev/null || fail "closing did not ask"
+wait_box 系统询问 >/dev/null || fail "closing did not ask"
 key Escape
 wait_gone 系统询问 || fail "the question did not close"
 holds_for 1 kill -0 "$game" || fail "the game ended on Cancel"

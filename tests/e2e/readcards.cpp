@@ -1,10 +1,12 @@
 // Reads the four cards off a screenshot of the main window: each card place
-// is compared with every card picture, scaled to the place as the window
-// scales it, and the closest picture wins.
+// is compared with every card picture, stretched to the place as the window
+// stretches it, and the closest picture wins.
 //   e2e_readcards SCREENSHOT CLIENT_X CLIENT_Y CARD_DIR
 // CLIENT_X, CLIENT_Y: where the window's client area (below the menu bar)
 // starts on the screen. Prints the values of Cards[0] to Cards[3] (0 for the
 // card back) and the worst match's mean difference per channel.
+#include "CardPictures.h"
+
 #include <QCoreApplication>
 #include <QImage>
 
@@ -51,9 +53,8 @@ int main(int argc, char* argv[]) {
             std::fputs("e2e_readcards: cannot read the pictures\n", stderr);
             return 2;
         }
-        pictures[n] =
-            card.convertToFormat(QImage::Format_RGB32)
-                .scaled(PlaceWidth, PlaceHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pictures[n] = StretchPixelForPixel(card.convertToFormat(QImage::Format_RGB32),
+                                           QSize(PlaceWidth, PlaceHeight));
     }
     double worst = 0;
     for (const int placeLeft : PlaceLeft) {

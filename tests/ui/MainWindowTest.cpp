@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QtTest>
 
@@ -38,7 +40,9 @@ struct Game {
         ui->E_Point->setText(expression);
         ui->Btn_Calc->click();
     }
-    QImage Picture(QLabel* box) const { return box->pixmap().toImage(); }
+    QImage Picture(QLabel* box) const {
+        return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     MessageRecorder boxes;
     FakeTimer* timer = nullptr;
@@ -46,6 +50,12 @@ struct Game {
     std::unique_ptr<TFrm_Point> window;
     std::unique_ptr<MainWindowControls> ui;
 };
+
+// Picture n as a card place shows it, stretched to the place's 140 x 190.
+QImage Shown(int pictureNumber) {
+    return StretchPixelForPixel(LoadCardPicture(pictureNumber).toImage(), QSize(140, 190))
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 quorvel::CardValues Values(std::initializer_list<int> v) {
     return quorvel::CardValues(v.begin(), v.end());
@@ -83,13 +93,20 @@ class MainWindowTest : public QObject {
     void closeWithOkCloses();
     void exceptionInAHandlerIsReportedAndTheGameGoesOn();
     void exceptionInTheDealAfterARightAnswerIsAnInputError();
+    void validKeysAreTheOnlyBytesTheFilterTakes();
+    void tabMovesTheFocusAndNeverReachesTheFilter();
+    void enterPressesTheFocusedButton();
+    void everyCharacterOfAKeyEventIsFiltered_data();
+    void everyCharacterOfAKeyEventIsFiltered();
+    void inputMethodTextPassesTheFilter();
+    void cardsAreStretchedPixelForPixel();
     void layoutMatchesTheDesign();
     void screenReadersHearTheCards();
 };
 
 void MainWindowTest::startsWithCardBacksAndNoGame() {
     Game g;
-    const QImage back = LoadCardPicture(100).toImage();
+    const QImage back = Shown(100);
     for (QLabel* box : {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4}) {
         QCOMPARE(g.Picture(box), back);
     }
@@ -109,9 +126,9 @@ void MainWindowTest::dealShowsEachValueInItsPlace() {
     QCOMPARE(g.window->DealtCards(), Values({1, 13, 7, 7}));
     QCOMPARE(g.random->reseeds, 1);
     // Cards[0] is the rightmost box, Cards[3] the leftmost.
-    QCOMPARE(g.Picture(g.ui->Image1), LoadCardPicture(101).toImage());
-    QCOMPARE(g.Picture(g.ui->Image2), LoadCardPicture(113).toImage());
-    QCOMPARE(g.Picture(g.ui->Image3), LoadCardPicture(107).toImage());
+    QCOMPARE(g.Picture(g.ui->Image1), Shown(101));
+    QCOMPARE(g.Picture(g.ui->Image2), Shown(113));
+    QCOMPARE(g.Picture(g.ui->Image3), Shown(107));
     QCOMPARE(g.Picture(g.ui->Image4), g.Picture(g.ui->Image3));
     QVERIFY(g.ui->Image1->x() > g.ui->Image4->x());
     QVERIFY(g.ui->Btn_Calc->isEnabled());
@@ -302,7 +319,7 @@ void MainWindowTest::rightAnswerShowsNewCardsAndRestartsTheCount() {
     g.timer->Advance(23 * 1000 + 500);
     g.random->Queue({13, 12, 11, 10});
     g.Calculate(QStringLiteral("1*2*3*4"));
-    QCOMPARE(g.Picture(g.ui->Image1), LoadCardPicture(113).toImage());
+    QCOMPARE(g.Picture(g.ui->Image1), Shown(113));
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
     g.timer->Advance(999); // the timer was off: a full second before the first tick
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
@@ -579,6 +596,155 @@ void MainWindowTest::screenReadersHearTheCards() {
     QCOMPARE(SpokenName(g.ui->But_ReSet), QStringLiteral("开始游戏"));
     g.timer->Advance(2000);
     QCOMPARE(SpokenName(g.ui->Lab_Time), QStringLiteral("使用时间2秒"));
+}
+
+void MainWindowTest::validKeysAreTheOnlyBytesTheFilterTakes() {
+    Game g;
+    const QByteArray validKeys = QByteArrayLiteral("\b\r()*+-/0123456789");
+    for (int round = 0; round < 2; ++round) {
+        const bool dealt = round == 1; // before the first deal every byte is taken
+        if (dealt) {
+            g.Deal({1, 2, 3, 4});
+        }
+        for (int byte = 0; byte < 256; ++byte) {
+            const char typed = static_cast<char>(byte);
+            const bool taken = !dealt || validKeys.contains(typed);
+            const size_t boxesBefore = g.boxes.shown.size();
+            char Key = typed;
+            g.window->E_PointKeyPress(g.ui->E_Point, Key);
+            const QByteArray where = QStringLiteral("byte %1, %2").arg(byte).arg(dealt).toUtf8();
+            QVERIFY2(Key == (taken ? typed : '\0'), where.constData());
+            QVERIFY2(g.boxes.shown.size() == boxesBefore + (taken ? 0 : 1), where.constData());
+            if (!taken) {
+                QCOMPARE(g.boxes.shown.back().text, Warning);
+                QCOMPARE(g.boxes.shown.back().icon, MessageIcon::Warning);
+            }
+        }
+    }
+}
+
+void MainWindowTest::tabMovesTheFocusAndNeverReachesTheFilter() {
+    Game g;
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    g.Deal({1, 2, 3, 4});
+    g.ui->E_Point->setFocus();
+    QTest::keyClicks(g.ui->E_Point, QStringLiteral("1+2"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, g.ui->Btn_Calc},
+        {Qt::Key_Tab, Qt::NoModifier, g.ui->But_ReSet},
+        {Qt::Key_Backtab, Qt::ShiftModifier, g.ui->Btn_Calc},
+        {Qt::Key_Backtab, Qt::ShiftModifier, g.ui->E_Point},
+        {Qt::Key_Backtab, Qt::ShiftModifier, g.ui->But_ReSet},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        QCOMPARE(QApplication::focusWidget(), step.focus);
+    }
+    QVERIFY(g.boxes.shown.empty());
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+2"));
+}
+
+void MainWindowTest::enterPressesTheFocusedButton() {
+    Game g({1, 2, 3, 4, 5, 6, 7, 8});
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    g.ui->E_Point->setText(QStringLiteral("typed"));
+    g.ui->But_ReSet->setFocus();
+    QTest::keyClick(g.ui->But_ReSet, Qt::Key_Return);
+    QCOMPARE(g.window->DealtCards(), Values({1, 2, 3, 4}));
+    QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
+    QCOMPARE(g.ui->E_Point->text(), QString());
+
+    g.ui->E_Point->setText(QStringLiteral("1*2*3*4"));
+    g.ui->Btn_Calc->setFocus();
+    QTest::keyClick(g.ui->Btn_Calc, Qt::Key_Enter); // the keypad's Enter as well
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("成功!"));
+    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+}
+
+void MainWindowTest::everyCharacterOfAKeyEventIsFiltered_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("all taken") << QStringLiteral("12") << QStringLiteral("12") << 0;
+    QTest::newRow("refused in the middle") << QStringLiteral("1a2") << QStringLiteral("12") << 1;
+    QTest::newRow("refused first") << QStringLiteral("a+2") << QStringLiteral("+2") << 1;
+    QTest::newRow("all refused") << QStringLiteral("ab") << QString() << 2;
+}
+
+void MainWindowTest::everyCharacterOfAKeyEventIsFiltered() {
+    QFETCH(QString, typed);
+    QFETCH(QString, inserted);
+    QFETCH(int, warnings);
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.ui->E_Point->setText(QStringLiteral("3*"));
+    // One key event that carries several characters, as a compose key sends.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+    QApplication::sendEvent(g.ui->E_Point, &press);
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("3*") + inserted);
+    QCOMPARE(int(g.boxes.shown.size()), warnings);
+}
+
+void MainWindowTest::inputMethodTextPassesTheFilter() {
+    Game g;
+    auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(g.ui->E_Point, &event);
+    };
+    commit(QStringLiteral("1x二"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1x二")); // the filter is off yet
+    QVERIFY(g.boxes.shown.empty());
+
+    g.Deal({1, 2, 3, 4});
+    g.ui->E_Point->clear();
+    commit(QStringLiteral("3y二4"));
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("34"));
+    QCOMPARE(g.boxes.shown.size(), size_t(2));
+    QCOMPARE(g.boxes.shown[0].text, Warning);
+}
+
+void MainWindowTest::cardsAreStretchedPixelForPixel() {
+    Game g;
+    g.Deal({1, 13, 7, 9});
+    const std::pair<QLabel*, int> places[] = {
+        {g.ui->Image1, 101}, {g.ui->Image2, 113}, {g.ui->Image3, 107}, {g.ui->Image4, 109}};
+    for (const auto& [box, pictureNumber] : places) {
+        const QImage picture =
+            LoadCardPicture(pictureNumber).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPixmap grabbed = box->grab();
+        const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(140, 190) * grabbed.devicePixelRatio());
+        // Each screen pixel shows the picture pixel under it (or one beside
+        // it, as rounding falls): nothing blended, nothing shifted.
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int px = x * picture.width() / shown.width();
+                const int py = y * picture.height() / shown.height();
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy) {
+                    for (int dx = -1; dx <= 1 && !found; ++dx) {
+                        const QPoint p(px + dx, py + dy);
+                        found = picture.valid(p) && picture.pixel(p) == shown.pixel(x, y);
+                    }
+                }
+                if (!found) {
+                    QFAIL(qPrintable(QStringLiteral("picture %1: pixel %2,%3 is #%4")
+                                         .arg(pictureNumber)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(x, y), 6, 16, QLatin1Char('0'))));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -30,6 +30,8 @@ class StandInTest : public QObject {
     void messageBoxButtonsAreChinese();
     void messageBoxShowsItsIcon_data();
     void messageBoxShowsItsIcon();
+    void boxIsWideEnoughForItsCaption_data();
+    void boxIsWideEnoughForItsCaption();
     void dismissingAQuestionCountsAsCancel();
     void errorReportShowsTheErrorAndReturns_data();
     void errorReportShowsTheErrorAndReturns();
@@ -159,6 +161,45 @@ void StandInTest::messageBoxShowsItsIcon() {
     boxes.Show(nullptr, "text", "caption", icon, MessageButtons::Ok);
     QVERIFY(watch->sawBox && !watch->watchdogFired);
     QCOMPARE(seen, shown);
+}
+
+void StandInTest::boxIsWideEnoughForItsCaption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("success") << QStringLiteral("成功!") << QStringLiteral("正确");
+    QTest::newRow("notice") << QStringLiteral("请输入数学表达式!") << QStringLiteral("提示");
+    QTest::newRow("question") << QStringLiteral("是否要退出游戏?") << QStringLiteral("系统询问");
+    QTest::newRow("long caption") << QStringLiteral("1")
+                                  << QStringLiteral("一个很长很长的标题文字");
+}
+
+// The window manager drops a caption that does not fit beside the title
+// bar's icon and buttons; the box must leave that room whatever its text.
+void StandInTest::boxIsWideEnoughForItsCaption() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QtMessageService boxes;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int captionWidth = QFontMetrics(bold).horizontalAdvance(caption);
+    int width = 0;
+    QString shownText;
+    QStringList buttons;
+    const auto watch = OnNextBox(
+        [&](QMessageBox* box) {
+            width = box->width();
+            shownText = box->text();
+            buttons = ButtonTexts(box);
+        },
+        Qt::Key_Return);
+    boxes.Show(nullptr, text, caption, quorvel::MessageIcon::Information, MessageButtons::Ok);
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
+    // An icon and three title-bar buttons take about 100 pixels.
+    QVERIFY2(
+        width >= captionWidth + 100,
+        qPrintable(QStringLiteral("%1 px for a caption of %2 px").arg(width).arg(captionWidth)));
+    QCOMPARE(shownText, text);
+    QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
 }
 
 void StandInTest::dismissingAQuestionCountsAsCancel() {
