@@ -37,16 +37,21 @@ struct Answer {
 };
 
 // "Simplest first": fewer pairs of parentheses, then fewer divisions, then
-// fewer subtractions, then the texts byte by byte, numbers by value.
+// fewer subtractions, then the texts byte by byte, numbers by value. Picks the
+// text of an answer, and orders the answers within each group of Solve.
 bool SimplerText(const std::string& a, const std::string& b);
 
 class Solver {
   public:
-    // The distinct answers for the deal, simplest first; empty when the deal
-    // cannot be made. cards must hold CardCount values from LowestCard to
-    // HighestCard, else std::invalid_argument is thrown. Deals that the number
-    // check sees alike (J, Q and K being 1) share one search; every answer
-    // handed out is judged again with the deal's own cards.
+    // The distinct answers for the deal; empty when the deal cannot be made.
+    // First come the answers whose every division comes out even, as the game
+    // works through the answer's text, then those that rely on a remainder
+    // being dropped (3*8+3/8); each group simplest first (SimplerText). So
+    // the first answer is the one to show a player.
+    // cards must hold CardCount values from LowestCard to HighestCard, else
+    // std::invalid_argument is thrown. Deals that the number check sees alike
+    // (J, Q and K being 1) share one search; every answer handed out is
+    // judged again with the deal's own cards.
     std::vector<Answer> Solve(const CardValues& cards);
 
   private:
