@@ -1,5 +1,14 @@
 // What the hint key shows for a deal: whether its four cards make 24, in
 // how many distinct ways, and the first answer of the solver.
+//
+// Its boxes say "each card once" (各用一次), and mean it: every answer
+// counted writes the four cards, each exactly once, as the number check
+// reads them (J, Q and K as 1), and no other number. The game's own check is
+// laxer. It only asks that each of the first four numbers be a dealt value,
+// and reads nothing after the fourth: with 1 1 1 6 it takes 6*6-6-6, and
+// with any deal it takes a-a+a-a+24, a being one of the cards. By that check
+// every deal could be made, so "cannot" and the count speak of each card
+// once; every answer shown is one that the game's check also takes.
 #pragma once
 
 #include "Cards.h"

@@ -2,7 +2,11 @@
 //
 // An answer writes each of the four cards once, as the number check reads
 // it (J, Q and K as 1), with + - * / and parentheses, and the game's own
-// verdict (Judge) answers it with its success message. The search follows the
+// verdict (Judge) answers it with its success message. Each card once is the
+// solver's own rule, stricter than the number check, which wants only each
+// of the first four numbers to be a dealt value (a card may serve twice,
+// another not at all, and numbers after the fourth go unchecked); texts
+// that pass only by that leeway are no answers here. The search follows the
 // game's arithmetic to find candidates: division truncates, a negative
 // intermediate value or a zero divisor fails. What is reported is only what
 // Judge has confirmed.
