@@ -205,6 +205,11 @@ class AnswerBuilder {
         }
         std::sort(answers.begin(), answers.end(),
                   [](const Answer& a, const Answer& b) { return SimplerText(a.text, b.text); });
+        // A player checks an answer in ordinary arithmetic: one that drops a
+        // remainder looks wrong, however simple it is written.
+        std::stable_partition(answers.begin(), answers.end(), [this](const Answer& answer) {
+            return DividesEvenly(*Parsed(answer.text).tree);
+        });
         return answers;
     }
 

@@ -2,7 +2,11 @@
 //
 // An answer writes each of the four cards once, as the number check reads
 // it (J, Q and K as 1), with + - * / and parentheses, and the game's own
-// verdict (Judge) answers it with its success message. The search follows the
+// verdict (Judge) answers it with its success message. Each card once is the
+// solver's own rule, stricter than the number check, which wants only each
+// of the first four numbers to be a dealt value (a card may serve twice,
+// another not at all, and numbers after the fourth go unchecked); texts
+// that pass only by that leeway are no answers here. The search follows the
 // game's arithmetic to find candidates: division truncates, a negative
 // intermediate value or a zero divisor fails. What is reported is only what
 // Judge has confirmed.
@@ -37,16 +41,21 @@ struct Answer {
 };
 
 // "Simplest first": fewer pairs of parentheses, then fewer divisions, then
-// fewer subtractions, then the texts byte by byte, numbers by value.
+// fewer subtractions, then the texts byte by byte, numbers by value. Picks the
+// text of an answer, and orders the answers within each group of Solve.
 bool SimplerText(const std::string& a, const std::string& b);
 
 class Solver {
   public:
-    // The distinct answers for the deal, simplest first; empty when the deal
-    // cannot be made. cards must hold CardCount values from LowestCard to
-    // HighestCard, else std::invalid_argument is thrown. Deals that the number
-    // check sees alike (J, Q and K being 1) share one search; every answer
-    // handed out is judged again with the deal's own cards.
+    // The distinct answers for the deal; empty when the deal cannot be made.
+    // First come the answers whose every division comes out even, as the game
+    // works through the answer's text, then those that rely on a remainder
+    // being dropped (3*8+3/8); each group simplest first (SimplerText). So
+    // the first answer is the one to show a player.
+    // cards must hold CardCount values from LowestCard to HighestCard, else
+    // std::invalid_argument is thrown. Deals that the number check sees alike
+    // (J, Q and K being 1) share one search; every answer handed out is
+    // judged again with the deal's own cards.
     std::vector<Answer> Solve(const CardValues& cards);
 
   private:

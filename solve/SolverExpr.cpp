@@ -298,6 +298,15 @@ ParsedText ParseExpr(const std::string& text, ExprPool& pool) {
     return Parser(text, pool).Whole();
 }
 
+bool DividesEvenly(const Expr& expr) {
+    if (expr.kind == ExprKind::Quotient && expr.terms[0]->value % expr.terms[1]->value != 0) {
+        return false;
+    }
+    const auto even = [](const Expr* part) { return DividesEvenly(*part); };
+    return std::all_of(expr.terms.begin(), expr.terms.end(), even) &&
+           std::all_of(expr.negated.begin(), expr.negated.end(), even);
+}
+
 std::vector<std::string> WrittenForms(const Expr& expr) {
     if (expr.kind == ExprKind::Number) {
         return {std::to_string(expr.value)};

@@ -69,6 +69,13 @@ struct ParsedText {
 // value is the value the game gives it.
 ParsedText ParseExpr(const std::string& text, ExprPool& pool);
 
+// Whether no division in the tree leaves a remainder: the dividend of every
+// Quotient is a multiple of its divisor. A tree read from a text holds one
+// Quotient for each / of the text, with the dividend and the divisor that the
+// game computes for it, so this tells whether the game drops a remainder
+// anywhere on its way through that very text. Only for a valid tree.
+bool DividesEvenly(const Expr& expr);
+
 // Every way of writing the tree with the parentheses its grouping needs and
 // no others: one text for each order of the terms of its sums and products
 // (a sum starting with an added term).

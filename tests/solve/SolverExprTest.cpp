@@ -108,6 +108,28 @@ TEST(ParseExpr, TheTextsOwnOrderDecidesWhetherItFails) {
     }
 }
 
+// Each division as the text has it, worked left to right: 4*6/8 divides 24,
+// 4/8*6 divides 4.
+TEST(DividesEvenly, EveryDivisionOfTheTextCounts) {
+    const struct {
+        std::string text;
+        bool even;
+    } cases[] = {
+        {"1*2*3*4", true},    {"2*3*4/1", true},   {"(10*10-4)/4", true}, {"8*9/(10-7)", true},
+        {"4*6/8", true},      {"4/8*6", false},    {"4*(6/8)", false},    {"5*5/4*4", false},
+        {"3*8+3/8", false},   {"3*8-3/8", false},  {"7/2/3", false},      {"8/(3-8/3)", false},
+        {"(7/2+9)*2", false}, {"(1+5)*8/2", true}, {"(5+8)/2*4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExprPool pool;
+        const ParsedText parsed = ParseExpr(c.text, pool);
+        ASSERT_NE(parsed.tree, nullptr);
+        ASSERT_FALSE(parsed.fails);
+        EXPECT_EQ(DividesEvenly(*parsed.tree), c.even);
+    }
+}
+
 TEST(WrittenForms, OneTextPerOrderOfTheChains) {
     const struct {
         std::string text;

@@ -71,6 +71,16 @@ std::vector<int> NumbersIn(const std::string& text) {
     return numbers;
 }
 
+// No division of the text drops a remainder, as the game works through it.
+bool Even(const std::string& text) {
+    ExprPool pool;
+    return DividesEvenly(*ParseExpr(text, pool).tree);
+}
+
+bool SimplerAnswer(const Answer& a, const Answer& b) {
+    return SimplerText(a.text, b.text);
+}
+
 std::vector<int> SeenValues(const CardValues& cards) {
     std::vector<int> values;
     for (const auto card : cards) {
@@ -133,7 +143,7 @@ TEST(Solver, OrdinaryRulesMakeTheWellKnown1362Deals) {
 // What every answer of every deal must satisfy: the game says success with
 // the deal's own cards, each card is written once as the number check reads
 // it, nothing but digits, operators and parentheses, no two answers share a
-// tree, no pair of parentheses can go, and the list is simplest first.
+// tree, and no pair of parentheses can go.
 // Under the game's rules 1306 of the 1820 deals can be made: brute force,
 // judging all 7680 raw expressions of every deal, finds the same deals
 // (bench_solve's BM_NaiveAllDeals counts them); too slow to run here.
@@ -159,12 +169,70 @@ TEST(Solver, EveryDealIsAnsweredRightAnd1306CanBeMade) {
                 EXPECT_FALSE(Succeeds(shorter, deal)) << shorter;
             }
         }
-        EXPECT_TRUE(
-            std::is_sorted(answers.begin(), answers.end(), [](const Answer& a, const Answer& b) {
-                return SimplerText(a.text, b.text);
-            }));
     }
     EXPECT_EQ(solvable, 1306);
+}
+
+// The first answer is the hint. The old order (simplest text first) is kept
+// where it says which of two answers is simpler, but only among answers that
+// agree on whether they drop a remainder. The deals that give "old" are
+// those where simplest first would show a truncating answer although the
+// deal has one that comes out even.
+TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
+    const struct {
+        CardValues deal;
+        std::string first;
+        std::string old; // the simplest text of all, when it is not first
+    } cases[] = {
+        {{1, 2, 3, 4}, "1*2*3*4", ""},
+        {{4, 4, 10, 10}, "(10*10-4)/4", "4+10/4*10"},
+        {{1, 3, 8, 8}, "(1+3)*8-8", "1/8+3*8"},
+        {{12, 3, 8, 8}, "(1+3)*8-8", "1/8+3*8"},
+        {{4, 4, 5, 5}, "5*5-4/4", "5*5/4*4"},
+        {{7, 8, 9, 10}, "8*9/(10-7)", "(8+9)*10/7"},
+        // Nothing comes out even: the truncating answers in the old order.
+        {{3, 3, 8, 8}, "3*8+3/8", ""},
+        {{1, 1, 7, 7}, "7*7/(1+1)", ""},
+    };
+    Solver solver;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.deal));
+        const auto answers = solver.Solve(c.deal);
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.front().text, c.first);
+        const auto simplest = std::min_element(answers.begin(), answers.end(), SimplerAnswer);
+        EXPECT_EQ(simplest->text, c.old.empty() ? c.first : c.old);
+        const bool anyEven = std::any_of(answers.begin(), answers.end(),
+                                         [](const Answer& answer) { return Even(answer.text); });
+        EXPECT_EQ(Even(c.first), anyEven);
+        if (!c.old.empty()) {
+            EXPECT_FALSE(Even(c.old));
+        }
+    }
+}
+
+// In every deal: the answers that come out even, then the others, each part
+// simplest first. So the first answer is even whenever any answer is.
+TEST(Solver, EvenAnswersFirstThenSimplestFirstInEveryDeal) {
+    Solver solver;
+    int evenFirst = 0;
+    int truncatingFirst = 0;
+    for (const auto& deal : AllDeals()) {
+        SCOPED_TRACE(Show(deal));
+        const auto answers = solver.Solve(deal);
+        if (answers.empty()) {
+            continue;
+        }
+        const auto even = [](const Answer& answer) { return Even(answer.text); };
+        EXPECT_TRUE(std::is_partitioned(answers.begin(), answers.end(), even));
+        const auto truncating = std::partition_point(answers.begin(), answers.end(), even);
+        EXPECT_TRUE(std::is_sorted(answers.begin(), truncating, SimplerAnswer));
+        EXPECT_TRUE(std::is_sorted(truncating, answers.end(), SimplerAnswer));
+        (even(answers.front()) ? evenFirst : truncatingFirst) += 1;
+    }
+    // Both kinds are common, so the checks above are no empty run.
+    EXPECT_GT(evenFirst, 1000);
+    EXPECT_GT(truncatingFirst, 50);
 }
 
 // Brute force writes out all 7680 raw expressions of a deal and asks the
