@@ -20,6 +20,10 @@ Hint HintFor(const CardValues& cards) {
     return hint;
 }
 
+Message HintBeforeDealMessage() {
+    return {"请先按F2开始游戏。", Caption, MessageIcon::Information};
+}
+
 Message HintCountMessage(const Hint& hint) {
     if (!hint.Solvable()) {
         return {"这四张牌各用一次凑不出24点，请按F2重新发牌。", Caption, MessageIcon::Information};

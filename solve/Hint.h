@@ -33,6 +33,9 @@ struct Hint {
 // deal, as before the first deal, when it is empty.
 Hint HintFor(const CardValues& cards);
 
+// The box for a hint asked for before the first deal.
+Message HintBeforeDealMessage();
+
 // The first box of a deal: whether the cards make 24 and in how many ways.
 Message HintCountMessage(const Hint& hint);
 

@@ -14,7 +14,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a real X server for the end-to-end test, and what drives and looks at it
-  xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev
+  xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev xclip
   # fonts: CJK glyphs, and the metric twin of Arial
   fonts-wqy-microhei fonts-liberation fontconfig
   # packaging checks

@@ -1,8 +1,10 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -42,6 +44,38 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
     }
 }
 
+// Ctrl+C copies the whole box as the desktop's own message boxes do: caption,
+// text and buttons between dashed lines, so that a player can keep a hint.
+class CopyOnCtrlC final : public QObject {
+  public:
+    explicit CopyOnCtrlC(QMessageBox& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(Text());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QString Text() const {
+        const QString line = QStringLiteral("---------------------------\n");
+        QStringList buttons;
+        for (QAbstractButton* button : box_.buttons()) {
+            buttons << button->text();
+        }
+        return line + box_.windowTitle() + '\n' + line + box_.text() + '\n' + line +
+               buttons.join(QStringLiteral("   ")) + '\n' + line;
+    }
+
+    QMessageBox& box_;
+};
+
 } // namespace
 
 MessageService& MessageService::Instance() {
@@ -65,6 +99,7 @@ MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     KeepCaptionWhole(box, caption);
+    new CopyOnCtrlC(box); // owned by the box
     box.exec();
     return box.clickedButton() == ok ? MessageResult::Ok : MessageResult::Cancel;
 }

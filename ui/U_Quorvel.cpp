@@ -159,6 +159,7 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, ui->N_Start, &QAction::triggered, &TFrm_Point::N_StartClick);
     Bind(this, ui->N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
     Bind(this, ui->N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
+    Bind(this, ui->N_Hint, &QAction::triggered, &TFrm_Point::N_HintClick);
     Bind(this, ui->But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
     Bind(this, ui->Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
     Bind(this, Tim_Point, &PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
@@ -217,6 +218,7 @@ void TFrm_Point::N_StartClick(QObject*) {
     LoadPicture(ui->Image2, quorvel::PictureNumber(Cards[1]));
     LoadPicture(ui->Image3, quorvel::PictureNumber(Cards[2]));
     LoadPicture(ui->Image4, quorvel::PictureNumber(Cards[3]));
+    hint_.reset(); // a new deal starts the hint over
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {
@@ -294,6 +296,22 @@ void TFrm_Point::E_PointKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
 void TFrm_Point::N_AboutClick(QObject*) {
     auto FormAbout = std::make_unique<TFormAbout>(this);
     FormAbout->exec();
+}
+
+// Solved only when first asked for in a deal. The seconds go on counting while
+// a hint box is open: the hint is part of the round.
+void TFrm_Point::N_HintClick(QObject*) {
+    if (!ui->Btn_Calc->isEnabled()) { // no deal yet
+        ShowMessage(this, quorvel::HintBeforeDealMessage());
+        return;
+    }
+    if (!hint_) {
+        // The number check may have rewritten J, Q and K to 1; the hint is the same.
+        hint_ = quorvel::HintFor(Cards);
+        ShowMessage(this, quorvel::HintCountMessage(*hint_));
+        return;
+    }
+    ShowMessage(this, quorvel::HintAnswerMessage(*hint_));
 }
 
 void TFrm_Point::closeEvent(QCloseEvent* event) {

@@ -4,12 +4,14 @@
 
 #include "Cards.h"
 #include "Deal.h"
+#include "Hint.h"
 #include "PhaseTimer.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 QT_BEGIN_NAMESPACE
@@ -48,6 +50,8 @@ class TFrm_Point : public QMainWindow {
     void Btn_CalcClick(QObject* Sender);
     void E_PointKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
     void N_AboutClick(QObject* Sender);
+    // The hint (F3): whether the deal makes 24 and in how many ways, then an answer.
+    void N_HintClick(QObject* Sender);
 
     // Read-only views of the game state, for the tests.
     const quorvel::CardValues& DealtCards() const { return Cards; }
@@ -75,4 +79,7 @@ class TFrm_Point : public QMainWindow {
 
     quorvel::CardValues Cards;
     std::int32_t UsedTime = 0;
+
+    // The hint of the current deal, once asked for; every deal starts it over.
+    std::optional<quorvel::Hint> hint_;
 };

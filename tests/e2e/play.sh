@@ -253,6 +253,43 @@ wait_gone 正确 || fail "the success box did not close"
 after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not change after a right answer"
 echo "   new deal: $after"
 
+step "F3 twice gives an answer, and the game takes it"
+# The box's text, as Ctrl+C in a message box copies it.
+box_text() {
+  printf '' | xclip -selection clipboard
+  key ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null
+}
+hinted=
+for ((tries = 0; tries < 20; tries++)); do
+  key F3
+  wait_box 参考答案 >/dev/null || fail "F3 showed no hint"
+  first=$(box_text)
+  key Return
+  wait_gone 参考答案 || fail "the hint box did not close"
+  if grep -q 凑不出 <<<"$first"; then
+    echo "   no answer for this deal: deal again"
+    key F2
+    sleep 0.5
+    continue
+  fi
+  grep -q 各用一次可以凑出24点 <<<"$first" || fail "the first hint reads: $first"
+  key F3
+  wait_box 参考答案 >/dev/null || fail "the second F3 showed no answer"
+  hinted=$(box_text | grep -o '^[0-9()+*/-]*=24$' | head -n 1 || true)
+  key Return
+  wait_gone 参考答案 || fail "the answer box did not close"
+  break
+done
+[[ -n $hinted ]] || fail "no answer shown in 20 deals"
+echo "   hint: $hinted"
+xdotool type --delay 50 "${hinted%=24}"
+key Return
+wait_box 正确 >/dev/null || fail "the hinted answer ${hinted%=24} was not taken"
+key Return
+wait_gone 正确 || fail "the success box did not close"
+
 step "F1 shows the rules, once"
 key F1
 rules=$(wait_window 游戏规则) || fail "F1 showed no rules window"

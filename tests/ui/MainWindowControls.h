@@ -29,7 +29,7 @@ struct MainWindowControls {
           But_ReSet(Control<QPushButton>(window, "But_ReSet")),
           Menu_Point(Control<QMenuBar>(window, "Menu_Point")),
           N_GameRu(Control<QAction>(window, "N_GameRu")),
-          N_Start(Control<QAction>(window, "N_Start")),
+          N_Start(Control<QAction>(window, "N_Start")), N_Hint(Control<QAction>(window, "N_Hint")),
           N_About(Control<QAction>(window, "N_About")) {}
 
     QLabel* Image1;
@@ -45,5 +45,6 @@ struct MainWindowControls {
     QMenuBar* Menu_Point;
     QAction* N_GameRu;
     QAction* N_Start;
+    QAction* N_Hint;
     QAction* N_About;
 };

@@ -93,6 +93,12 @@ class MainWindowTest : public QObject {
     void closeWithOkCloses();
     void exceptionInAHandlerIsReportedAndTheGameGoesOn();
     void exceptionInTheDealAfterARightAnswerIsAnInputError();
+    void hintBeforeTheFirstDealAsksForADeal();
+    void hintCountsTheAnswersThenShowsOneThatIsRight_data();
+    void hintCountsTheAnswersThenShowsOneThatIsRight();
+    void hintOfADealThatCannotBeMade();
+    void everyDealStartsTheHintOver();
+    void hintAfterAWrongAnswerSeesTheSameDeal();
     void validKeysAreTheOnlyBytesTheFilterTakes();
     void tabMovesTheFocusAndNeverReachesTheFilter();
     void enterPressesTheFocusedButton();
@@ -438,22 +444,32 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
     // While a real message box is open the window takes no input: F2 does nothing.
     MessageService::SetInstance(nullptr);
     const ModalWatch watch([&](QWidget* box) {
-        QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
-        QTest::keyClick(box, Qt::Key_F2);
+        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3}) {
+            QTest::keyClick(g.ui->E_Point, key);
+            QTest::keyClick(box, key);
+        }
         QTest::keyClick(box, Qt::Key_Return);
     });
     QTest::keyClick(g.ui->E_Point, Qt::Key_A); // refused: the warning opens
     QVERIFY(watch.sawBox && !watch.watchdogFired);
     QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
+    // F3 did nothing either: the first hint of the deal is still to come.
+    MessageService::SetInstance(&g.boxes);
+    g.ui->N_Hint->trigger();
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QVERIFY(g.boxes.shown[0].text.startsWith(QStringLiteral("这四张牌各用一次")));
 }
 
 void MainWindowTest::aboutHasAltA() {
     Game g;
     QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    // The hint stands between the deal and About.
     QCOMPARE(g.ui->Menu_Point->actions(),
-             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_About}));
+             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_About}));
+    QCOMPARE(g.ui->N_Hint->text(), QStringLiteral("提示(F3)"));
+    QCOMPARE(g.ui->N_Hint->shortcut(), QKeySequence(Qt::Key_F3));
     for (QAction* item : g.ui->Menu_Point->actions()) {
         QVERIFY(!item->menu()); // the items act at once, no drop-down menus
     }
@@ -596,6 +612,119 @@ void MainWindowTest::screenReadersHearTheCards() {
     QCOMPARE(SpokenName(g.ui->But_ReSet), QStringLiteral("开始游戏"));
     g.timer->Advance(2000);
     QCOMPARE(SpokenName(g.ui->Lab_Time), QStringLiteral("使用时间2秒"));
+}
+
+namespace {
+const QString HintCaption = QStringLiteral("参考答案");
+
+QString CountText(int answers) {
+    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3看一种解法。")
+        .arg(answers);
+}
+const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24点，请按F2重新发牌。");
+} // namespace
+
+void MainWindowTest::hintBeforeTheFirstDealAsksForADeal() {
+    Game g;
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    g.ui->E_Point->setFocus();
+    QTest::keyClick(g.ui->E_Point, Qt::Key_F3);
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("请先按F2开始游戏。"));
+    QCOMPARE(g.boxes.shown[0].caption, HintCaption);
+    QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Information);
+    QVERIFY(!g.timer->Enabled());
+    QVERIFY(g.window->DealtCards().empty());
+}
+
+void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight_data() {
+    QTest::addColumn<quorvel::CardValues>("cards");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << 4 << QStringLiteral("1*2*3*4");
+    // The queen is typed as 1, and the answer without a dropped remainder comes first.
+    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << 5 << QStringLiteral("(1+3)*8-8");
+}
+
+void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight() {
+    QFETCH(quorvel::CardValues, cards);
+    QFETCH(int, answers);
+    QFETCH(QString, answer);
+    Game g;
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
+    g.Deal(std::vector<int>(cards.begin(), cards.end()));
+    g.timer->Advance(3000);
+    g.ui->E_Point->setFocus();
+    g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(1000); };
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(g.ui->E_Point, Qt::Key_F3);
+    }
+    g.boxes.whileOpen = nullptr;
+    QCOMPARE(g.boxes.shown.size(), size_t(3));
+    QCOMPARE(g.boxes.shown[0].text, CountText(answers));
+    QCOMPARE(g.boxes.shown[1].text, answer + QStringLiteral("=24"));
+    QCOMPARE(g.boxes.shown[2].text, answer + QStringLiteral("=24")); // further presses: the same
+    for (const ShownMessage& box : g.boxes.shown) {
+        QCOMPARE(box.caption, HintCaption);
+        QCOMPARE(box.icon, MessageIcon::Information);
+    }
+    // The seconds went on while the hint boxes were open, and the deal stays.
+    QCOMPARE(g.window->SecondsUsed(), 6);
+    QVERIFY(g.timer->Enabled());
+    QCOMPARE(g.window->DealtCards(), cards);
+
+    // The answer shown is one the game takes.
+    g.ui->E_Point->setText(answer);
+    QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
+    QCOMPARE(g.boxes.shown.back().text, QStringLiteral("成功!"));
+    QCOMPARE(g.boxes.shown.back().caption, QStringLiteral("正确"));
+}
+
+void MainWindowTest::hintOfADealThatCannotBeMade() {
+    Game g;
+    g.Deal({12, 12, 12, 12});
+    g.ui->N_Hint->trigger();
+    g.ui->N_Hint->trigger();
+    QCOMPARE(g.boxes.shown.size(), size_t(2));
+    QCOMPARE(g.boxes.shown[0].text, CannotText);
+    QCOMPARE(g.boxes.shown[1].text, CannotText);
+}
+
+void MainWindowTest::everyDealStartsTheHintOver() {
+    Game g;
+    g.Deal({1, 2, 3, 4});
+    g.ui->N_Hint->trigger();
+    g.ui->N_Hint->trigger();
+    g.Deal({12, 12, 12, 12}); // by F2
+    g.ui->N_Hint->trigger();
+    g.random->Queue({1, 2, 3, 4});
+    g.ui->But_ReSet->click(); // by the start button
+    g.ui->N_Hint->trigger();
+    g.ui->E_Point->setText(QStringLiteral("1*2*3*4"));
+    g.ui->Btn_Calc->click(); // a right answer deals again
+    g.ui->N_Hint->trigger();
+    QCOMPARE(g.boxes.shown.size(), size_t(6));
+    QCOMPARE(g.boxes.shown[0].text, CountText(4));
+    QCOMPARE(g.boxes.shown[1].text, QStringLiteral("1*2*3*4=24"));
+    QCOMPARE(g.boxes.shown[2].text, CannotText);
+    QCOMPARE(g.boxes.shown[3].text, CountText(4));
+    QCOMPARE(g.boxes.shown[4].text, QStringLiteral("成功!"));
+    QVERIFY(g.boxes.shown[5].text.startsWith(QStringLiteral("这四张牌各用一次")));
+    QVERIFY(g.boxes.shown[5].text != QStringLiteral("1*2*3*4=24"));
+}
+
+void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
+    Game g;
+    g.Deal({11, 3, 8, 8});
+    g.Calculate(QStringLiteral("1+3+8+8")); // the check rewrites the jack to 1
+    QCOMPARE(g.window->DealtCards(), Values({1, 3, 8, 8}));
+    g.ui->N_Hint->trigger();
+    g.ui->N_Hint->trigger();
+    QCOMPARE(g.boxes.shown.size(), size_t(3));
+    QCOMPARE(g.boxes.shown[1].text, CountText(5));
+    QCOMPARE(g.boxes.shown[2].text, QStringLiteral("(1+3)*8-8=24"));
 }
 
 void MainWindowTest::validKeysAreTheOnlyBytesTheFilterTakes() {

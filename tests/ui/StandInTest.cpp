@@ -8,6 +8,7 @@
 #include "PhaseTimer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,7 @@ class StandInTest : public QObject {
     void messageBoxShowsItsIcon();
     void boxIsWideEnoughForItsCaption_data();
     void boxIsWideEnoughForItsCaption();
+    void ctrlCCopiesTheBox();
     void dismissingAQuestionCountsAsCancel();
     void errorReportShowsTheErrorAndReturns_data();
     void errorReportShowsTheErrorAndReturns();
@@ -200,6 +202,22 @@ void StandInTest::boxIsWideEnoughForItsCaption() {
         qPrintable(QStringLiteral("%1 px for a caption of %2 px").arg(width).arg(captionWidth)));
     QCOMPARE(shownText, text);
     QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
+}
+
+void StandInTest::ctrlCCopiesTheBox() {
+    QtMessageService boxes;
+    QGuiApplication::clipboard()->clear();
+    const auto watch =
+        OnNextBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); },
+                  Qt::Key_Return);
+    QCOMPARE(boxes.Show(nullptr, QStringLiteral("(1+3)*8-8=24"), QStringLiteral("参考答案"),
+                        quorvel::MessageIcon::Information, MessageButtons::OkCancel),
+             MessageResult::Ok); // Ctrl+C leaves the box open
+    QVERIFY(watch->sawBox && !watch->watchdogFired);
+    const QString line = QStringLiteral("---------------------------\n");
+    QCOMPARE(QGuiApplication::clipboard()->text(), line + QStringLiteral("参考答案\n") + line +
+                                                       QStringLiteral("(1+3)*8-8=24\n") + line +
+                                                       QStringLiteral("确定   取消\n") + line);
 }
 
 void StandInTest::dismissingAQuestionCountsAsCancel() {

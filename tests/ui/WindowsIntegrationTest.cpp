@@ -70,7 +70,7 @@ class WindowsIntegrationTest : public QObject {
 
   private slots:
     void f1KeepsOneRulesWindowInFront();
-    void f2FromTheRulesWindowDeals();
+    void f2AndF3FromTheRulesWindow();
     void rulesWindowLeavesTheGameAlone();
     void aboutWindowBlocksShortcutsAndLeavesTheGameAlone();
 };
@@ -97,7 +97,7 @@ void WindowsIntegrationTest::f1KeepsOneRulesWindowInFront() {
     QCOMPARE(g.rules.pos(), placed);
 }
 
-void WindowsIntegrationTest::f2FromTheRulesWindowDeals() {
+void WindowsIntegrationTest::f2AndF3FromTheRulesWindow() {
     Game g;
     g.window->show();
     g.ui->N_GameRu->trigger();
@@ -107,6 +107,11 @@ void WindowsIntegrationTest::f2FromTheRulesWindowDeals() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(g.window->DealtCards(), (quorvel::CardValues{1, 2, 12, 13}));
     QVERIFY(g.rules.isVisible());
+
+    // F3 there gives the hint of the deal in the main window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QCOMPARE(g.boxes.shown[0].caption, QStringLiteral("参考答案"));
 }
 
 void WindowsIntegrationTest::rulesWindowLeavesTheGameAlone() {
@@ -145,6 +150,7 @@ void WindowsIntegrationTest::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
         g.random->Queue({13, 13, 13, 13});
         QTest::keyClick(g.ui->E_Point, Qt::Key_F1);
         QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
+        QTest::keyClick(g.ui->E_Point, Qt::Key_F3); // a hint box would be recorded
         rulesOpenedBehindAbout = g.rules.isVisible();
         g.timer->Advance(2000); // the count goes on behind the window
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
