@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int WindowFontPixels = 12;
@@ -30,18 +32,29 @@ bool HasFrame(const QWidget& window) {
     return handle && !handle->frameMargins().isNull();
 }
 
+// Whether the inner area is still where it was put, give or take the shift
+// that framing it may cause; anything more means that it has been moved since.
+bool StillWherePut(const QWidget& window, QPoint put) {
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QPoint shift = window.geometry().topLeft() - put;
+    return std::abs(shift.x()) <= frame.left() + 1 && std::abs(shift.y()) <= frame.top() + 1;
+}
+
 // Waits for the window to be shown and framed by the window manager, then
-// centres the frame; without a frame the inner area stays centred.
-void CentreFrameOnceFramed(QWidget& window, int stepsLeft) {
+// centres the frame, unless the window has been moved meanwhile; without a
+// frame the inner area stays centred.
+void CentreFrameOnceFramed(QWidget& window, QPoint put, int stepsLeft) {
     QPointer<QWidget> guarded(&window);
-    QTimer::singleShot(FrameWaitStepMs, &window, [guarded, stepsLeft] {
+    QTimer::singleShot(FrameWaitStepMs, &window, [guarded, put, stepsLeft] {
         if (!guarded) {
             return;
         }
         if (guarded->isVisible() && HasFrame(*guarded)) {
-            CentreFrame(*guarded);
+            if (StillWherePut(*guarded, put)) {
+                CentreFrame(*guarded);
+            }
         } else if (stepsLeft > 0) {
-            CentreFrameOnceFramed(*guarded, stepsLeft - 1);
+            CentreFrameOnceFramed(*guarded, put, stepsLeft - 1);
         }
     });
 }
@@ -59,17 +72,16 @@ QFont WindowFont() {
 }
 
 void CentreOnScreen(QWidget& window) {
-    // Where the frame is not known yet, centre the inner area first, so that
-    // the window opens about right and a platform without frames is done.
-    if (!window.isVisible() || !HasFrame(window)) {
-        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                               window.screen()->availableGeometry()));
-    }
     if (window.isVisible() && HasFrame(window)) {
         CentreFrame(window);
-    } else {
-        CentreFrameOnceFramed(window, FrameWaitSteps);
+        return;
     }
+    // The frame is not known yet: centre the inner area now, so that the
+    // window opens about right and a platform without frames is done, and the
+    // frame once the window manager has put it on.
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           window.screen()->availableGeometry()));
+    CentreFrameOnceFramed(window, window.geometry().topLeft(), FrameWaitSteps);
 }
 
 void AutoSize(QLabel* label) {
