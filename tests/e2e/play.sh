@@ -119,6 +119,14 @@ wait_box() {
   echo "$id"
 }
 no_window() { [[ $(count_windows "$1") == 0 ]]; }
+# Types answer $1 with Enter, and closes the success box that it must bring.
+play_answer() {
+  xdotool type --delay 50 "$1"
+  key Return
+  wait_box 正确 >/dev/null || fail "no success box for $1"
+  key Return
+  wait_gone 正确 || fail "the success box did not close"
+}
 
 # The main window's client area sits below the menu bar: 647 x 338 pixels.
 # Prints the four values, Cards[0] first, 0 for a card back.
@@ -245,11 +253,7 @@ for ((tries = 0; tries < 20; tries++)); do
 done
 [[ -n $answer ]] || fail "no solvable deal in 20 tries"
 echo "   cards ${deal[*]}: $answer"
-xdotool type --delay 50 "$answer"
-key Return
-wait_box 正确 >/dev/null || fail "no success box for $answer"
-key Return
-wait_gone 正确 || fail "the success box did not close"
+play_answer "$answer"
 after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not change after a right answer"
 echo "   new deal: $after"
 
@@ -259,7 +263,7 @@ box_text() {
   printf '' | xclip -selection clipboard
   key ctrl+c
   sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null
+  xclip -o -selection clipboard 2>/dev/null || true
 }
 hinted=
 for ((tries = 0; tries < 20; tries++)); do
@@ -284,11 +288,7 @@ for ((tries = 0; tries < 20; tries++)); do
 done
 [[ -n $hinted ]] || fail "no answer shown in 20 deals"
 echo "   hint: $hinted"
-xdotool type --delay 50 "${hinted%=24}"
-key Return
-wait_box 正确 >/dev/null || fail "the hinted answer ${hinted%=24} was not taken"
-key Return
-wait_gone 正确 || fail "the success box did not close"
+play_answer "${hinted%=24}"
 
 step "F1 shows the rules, once"
 key F1
