@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quorvel need.
-# Only Debian's own packages are used; packages already present are skipped.
+# Installs the Debian 12 packages that Quorvel needs. Only Debian's own packages
+# are used; packages already present are skipped.
+#   setup-debian.sh          what building, running and testing need
+#   setup-debian.sh --game   only what building and running the game need
 set -euo pipefail
 
-packages=(
-  # toolchain
-  build-essential cmake ninja-build pkg-config git
+game_packages=(
+  # compiler and build tools
+  g++ cmake ninja-build
+  # Qt 6 Widgets with its tools, its X11 and Wayland platforms, its Chinese texts
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  libgl-dev
+  # fonts: CJK glyphs, and the metric twin of Arial
+  fonts-wqy-microhei fonts-liberation fontconfig
+)
+test_packages=(
+  build-essential pkg-config git
   clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes
   clang-format
-  # Qt 6 Widgets, its tools and its Chinese translations
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
-  libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a real X server for the end-to-end test, and what drives and looks at it
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev xclip
-  # fonts: CJK glyphs, and the metric twin of Arial
-  fonts-wqy-microhei fonts-liberation fontconfig
-  # packaging checks
-  desktop-file-utils appstream dpkg-dev file
+  # packaging: the Debian build, its checker, the manual pages, the desktop files
+  debhelper lintian man-db groff-base desktop-file-utils appstream dpkg-dev file
 )
+
+case ${1:-} in
+  --game) packages=("${game_packages[@]}") ;;
+  "") packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: setup-debian.sh [--game]" >&2; exit 2 ;;
+esac
 
 if [[ $(id -u) != 0 ]]; then
   echo "setup-debian: run as root (it installs Debian packages)" >&2

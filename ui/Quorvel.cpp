@@ -6,9 +6,14 @@
 #include "WindowLook.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,6 +27,47 @@ bool HasDisplay() {
     return false;
 }
 
+// Where Qt was told to show the window, for the one line that says it could
+// not: "DISPLAY=:99", or each of the variables that are set.
+std::string DisplaySettings() {
+    std::string settings;
+    for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            settings += (settings.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+        }
+    }
+    return settings;
+}
+
+// While QApplication connects to the display, Qt's messages are held back:
+// when no platform can be started Qt ends the program with abort() after a
+// screenful of plugin names, and the player gets one line and exit code 1
+// instead. When the connection succeeds, the held messages are passed on.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = "quorvel: cannot open display (" + DisplaySettings() + ")\n";
+        std::fputs(line.c_str(), stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+void PassOnHeldMessages() {
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,7 +77,10 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    PassOnHeldMessages();
     InstallChineseTranslations(app);
     QApplication::setWindowIcon(ApplicationIcon());
 

@@ -3,7 +3,7 @@
 # typing through xdotool, windows found by their titles, cards read off a
 # screenshot.
 #   play.sh PREFIX CARD_DIR READER
-# PREFIX is an installed tree (bin/quorvel, bin/quorvel-eval); CARD_DIR holds
+# PREFIX is an installed tree (games/quorvel, games/quorvel-eval); CARD_DIR holds
 # the card pictures 100.bmp to 113.bmp; READER reads the cards off a screenshot.
 set -euo pipefail
 
@@ -192,7 +192,7 @@ wm_ready || fail "the window manager did not start"
 
 step "start the game"
 unset QT_QPA_PLATFORM
-"$prefix/bin/quorvel" >"$work/game.log" 2>&1 &
+"$prefix/games/quorvel" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 main=$(wait_window Tavolux 60) || fail "the main window did not appear"
@@ -243,7 +243,7 @@ answer=
 for ((tries = 0; tries < 20; tries++)); do
   read -r -a typed <<<"$(as_typed "${deal[@]}")"
   answer=$(paste -d' ' <(candidates "${typed[@]}") \
-             <(candidates "${typed[@]}" | "$prefix/bin/quorvel-eval" --cards "$(IFS=,; echo "${deal[*]}")") \
+             <(candidates "${typed[@]}" | "$prefix/games/quorvel-eval" --cards "$(IFS=,; echo "${deal[*]}")") \
            | awk '$2 == "success" && !found {print $1; found = 1}')
   [[ -n $answer ]] && break
   echo "   no answer for ${deal[*]}: deal again"

@@ -1,5 +1,5 @@
 # quorvel-eval --cards: the game's verdict for each line, and its refusal of
-# a bad deal. Run as: cmake -DTOOL=<quorvel-eval> -DWORK_DIR=<dir> -P CliCards.cmake
+# a bad deal, which names the value. Run as: cmake -DTOOL=<quorvel-eval> -DWORK_DIR=<dir> -P CliCards.cmake
 function(run_tool cards input expected)
   file(WRITE "${WORK_DIR}/cards-input.txt" "${input}")
   execute_process(COMMAND "${TOOL}" --cards ${cards}
@@ -31,7 +31,9 @@ foreach(bad "1,2,3" "1,2,3,4,5" "0,2,3,4" "1,2,3,14" "1,2,x,4" "1,2,3,4," "1,,3,
   execute_process(COMMAND "${TOOL}" --cards "${bad}"
     INPUT_FILE "${WORK_DIR}/cards-input.txt"
     OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status TIMEOUT 30)
-  if(NOT status EQUAL 2 OR NOT output STREQUAL "" OR NOT error MATCHES "four values from 1 to 13")
+  string(FIND "${error}" "bad --cards value '${bad}': " names)
+  if(NOT status EQUAL 2 OR NOT output STREQUAL "" OR NOT error MATCHES "four values from 1 to 13"
+     OR names EQUAL -1)
     message(FATAL_ERROR "--cards '${bad}' gave status ${status}, output '${output}', error '${error}'")
   endif()
 endforeach()

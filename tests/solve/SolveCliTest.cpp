@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,19 +84,22 @@ TEST(SolveCli, CardLettersInEitherCaseAndEveryLineIsRight) {
     }
 }
 
-TEST(SolveCli, SaysSoInOneLineWhenThereIsNoAnswer) {
+// Standard output carries answers only, so that a pipe into quorvel-eval
+// gets no line to judge; the message goes to stderr.
+TEST(SolveCli, SaysSoOnStderrWhenThereIsNoAnswer) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"A", "J", "q", "K"},
           std::vector<std::string>{"12", "12", "12", "12"}}) {
         SCOPED_TRACE(Joined(args));
         const SolveRun run = RunSolve(args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, "no answer: these four cards do not make 24\n");
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quorvel-solve: no answer: these four cards do not make 24\n");
     }
 }
 
-TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
+TEST(SolveCli, BadArgumentsGetOneLineOnStderrThatNamesThemAndExitCode2) {
+    const std::string longWord(100, 'y');
     const struct {
         std::vector<std::string> args;
         std::string says;
@@ -103,17 +107,22 @@ TEST(SolveCli, BadArgumentsGetOneLineOnStderrAndExitCode2) {
         {{}, "four cards wanted, 0 given"},
         {{"1", "2", "3"}, "four cards wanted, 3 given"},
         {{"1", "2", "3", "4", "5"}, "four cards wanted, 5 given"},
-        {{"14", "2", "3", "4"}, "card value 14 out of range"},
-        {{"1", "0", "3", "4"}, "card value 0 out of range"},
-        {{"1", "2", "-3", "4"}, "card value -3 out of range"},
-        {{"1", "2", "3", "99999999999999999999"}, "card value 99999999999999999999 out of range"},
+        {{"14", "2", "3", "4"}, "card value '14' out of range"},
+        {{"1", "0", "3", "4"}, "card value '0' out of range"},
+        {{"1", "2", "-3", "4"}, "card value '-3' out of range"},
+        {{"1", "2", "3", "99999999999999999999"}, "card value '99999999999999999999' out of range"},
         {{"X", "2", "3", "4"}, "'X' is not a card"},
         {{"1", "2", "3", "1.5"}, "'1.5' is not a card"},
         {{"1", "2", "3", "AA"}, "'AA' is not a card"},
-        {{"--bogus"}, "unknown option --bogus"},
-        {{"-x"}, "unknown option -x"},
+        {{"1", "2", "3", longWord}, "'" + longWord.substr(0, 40) + "'... is not a card"},
+        {{"1", "2", "3", "\x1b\x7f\xe4"}, "'\\x1b\\x7f\\xe4' is not a card"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--" + longWord}, "unknown option '--" + longWord.substr(0, 38) + "'..."},
         {{"--all", "1"}, "--all takes no other arguments"},
         {{"1", "2", "3", "--count"}, "--count takes no other arguments"},
+        {{"--help", "1"}, "--help takes no other arguments"},
+        {{"--version", "-h"}, "--version takes no other arguments"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -176,10 +185,25 @@ TEST(SolveCli, AllTabulatesEveryDealAndCountAgreesWithIt) {
     }
 }
 
-TEST(SolveCli, HelpShowsTheUsage) {
-    const SolveRun run = RunSolve({"--help"});
+TEST(SolveCli, HelpListsEveryOptionOnStdout) {
+    const SolveRun help = RunSolve({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: quorvel-solve CARD CARD CARD CARD\n", 0), 0u) << help.out;
+    for (const std::string option : {"--all", "--count", "-h, --help", "--version"}) {
+        EXPECT_NE(help.out.find("\n  " + option + " "), std::string::npos) << option;
+    }
+    const SolveRun h = RunSolve({"-h"});
+    EXPECT_EQ(h.exitCode, 0);
+    EXPECT_EQ(h.out, help.out);
+}
+
+TEST(SolveCli, VersionSaysTheNameAndTheVersion) {
+    const SolveRun run = RunSolve({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("quorvel-solve A B C D"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("quorvel-solve [0-9]+\\.[0-9]+\n")))
+        << run.out;
 }
 
 } // namespace

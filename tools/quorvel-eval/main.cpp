@@ -1,6 +1,6 @@
 // quorvel-eval: reads expressions from standard input, one per line, and
 // prints for each the value the game's evaluator gives, or "error".
-// With --cards A,B,C,D it prints the game's verdict for that deal instead:
+// With --cards A,2,3,K it prints the game's verdict for that deal instead:
 // empty, not-dealt, success, wrong <value> or input-error.
 //
 // A line is every byte up to, not including, '\n'; a '\r' before it belongs
@@ -11,6 +11,7 @@
 // scripts, and the words it prints are read by scripts. The game's verdict
 // texts are Chinese and belong to the game; this tool prints words for them.
 #include "AnswerCheck.h"
+#include "Arguments.h"
 #include "CardWords.h"
 #include "Cards.h"
 #include "Evaluator.h"
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -81,8 +83,11 @@ int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& car
     return ExitOk;
 }
 
-// "A,B,C,D": four card words, each as quorvel-solve takes it.
+// "A,2,3,K": four card words, each as quorvel-solve takes it.
 std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
+    if (text.empty() || text.back() == ',') {
+        return std::nullopt;
+    }
     quorvel::CardValues cards;
     std::istringstream fields(text);
     std::string field;
@@ -93,41 +98,79 @@ std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
         }
         cards.push_back(reading.value);
     }
-    if (cards.size() != static_cast<std::size_t>(quorvel::CardCount) || text.back() == ',') {
+    if (cards.size() != static_cast<std::size_t>(quorvel::CardCount)) {
         return std::nullopt;
     }
     return cards;
 }
 
-void PrintUsage(std::ostream& out) {
-    out << "usage: quorvel-eval [--cards A,B,C,D] < expressions\n"
-           "Prints the value of each line of standard input, or \"error\".\n"
-           "With --cards (four values from "
+void PrintHelp(std::ostream& out) {
+    out << "usage: quorvel-eval [--cards CARDS] < expressions\n"
+           "       quorvel-eval --help | --version\n"
+           "Reads expressions from standard input, one a line, and prints for each the\n"
+           "value that the game's evaluator gives, or \"error\".\n"
+           "\n"
+           "  --cards CARDS  print the game's verdict on each line for the deal CARDS\n"
+           "                 instead: empty, not-dealt, success, wrong VALUE or\n"
+           "                 input-error; CARDS are four of "
         << quorvel::AcceptedCardWords()
-        << "), prints the game's verdict for that deal:\n"
-           "empty, not-dealt, success, wrong <value> or input-error.\n";
+        << "\n"
+           "                 separated by commas, as in --cards A,2,3,K\n"
+           "  -h, --help     show this help and exit\n"
+           "  --version      show the version and exit\n"
+           "\n"
+           "Exit status: 0 when standard input has been read to its end, 2 for bad\n"
+           "arguments.\n";
+}
+
+// A bad command line: one line on stderr, exit code 2, standard input unread.
+int UsageError(const std::string& message) {
+    std::cerr << "quorvel-eval: " << message << " (see quorvel-eval --help)\n";
+    return ExitUsage;
+}
+
+bool IsOption(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-';
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    if (argc == 1) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) {
         return RunEvaluate(std::cin, std::cout);
     }
-    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        PrintUsage(std::cout);
+    const std::string_view first = args[0];
+    if (first == "--help" || first == "-h" || first == "--version") {
+        if (args.size() > 1) {
+            return UsageError(std::string(first) + " takes no other arguments, got " +
+                              quorvel::cli::Quoted(args[1]));
+        }
+        if (first == "--version") {
+            std::cout << "quorvel-eval " << QUORVEL_VERSION << '\n';
+        } else {
+            PrintHelp(std::cout);
+        }
         return ExitOk;
     }
-    if (argc == 3 && std::string_view(argv[1]) == "--cards") {
-        const auto cards = ParseCards(argv[2]);
+    if (first == "--cards") {
+        if (args.size() < 2) {
+            return UsageError("--cards needs four cards, as in --cards A,2,3,K");
+        }
+        if (args.size() > 2) {
+            return UsageError("unexpected argument " + quorvel::cli::Quoted(args[2]));
+        }
+        const auto cards = ParseCards(std::string(args[1]));
         if (!cards) {
-            std::cerr << "quorvel-eval: --cards takes four values from "
-                      << quorvel::AcceptedCardWords() << ", as in --cards A,2,3,K\n";
-            return ExitUsage;
+            return UsageError("bad --cards value " + quorvel::cli::Quoted(args[1]) +
+                              ": four values from " + quorvel::AcceptedCardWords() +
+                              " wanted, as in --cards A,2,3,K");
         }
         return RunJudge(std::cin, std::cout, *cards);
     }
-    PrintUsage(std::cerr);
-    return ExitUsage;
+    if (IsOption(first)) {
+        return UsageError("unknown option " + quorvel::cli::Quoted(first));
+    }
+    return UsageError("unexpected argument " + quorvel::cli::Quoted(first));
 }
