@@ -1,4 +1,4 @@
-// Every answer that the game accepts for a deal.
+// Every distinct answer for a deal that uses each card once.
 //
 // An answer writes each of the four cards once, as the number check reads
 // it (J, Q and K as 1), with + - * / and parentheses, and the game's own
