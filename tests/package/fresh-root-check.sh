@@ -50,7 +50,7 @@ step "quorvel-eval: 8/(3-8/3) is 8"
 step "installing Xvfb and xdotool to look at the window"
 apt-get install -y -q --no-install-recommends xvfb xdotool >/dev/null 2>&1
 numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
 pids+=($!)
 for ((i = 0; i < 100; i++)); do [[ -s $numberFile ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$numberFile")
