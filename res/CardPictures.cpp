@@ -6,9 +6,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace quorvel {
+
 QPixmap LoadCardPicture(int pictureNumber) {
-    Q_ASSERT_X(pictureNumber >= quorvel::CardBackPicture &&
-                   pictureNumber <= quorvel::LastCardPicture,
+    Q_ASSERT_X(pictureNumber >= CardBackPicture && pictureNumber <= LastCardPicture,
                "LoadCardPicture", "picture number outside 100 to 113");
     // Through QImage rather than QPixmap(fileName), which would hand out the
     // copy kept in QPixmapCache: each call reads the resource again.
@@ -24,3 +25,5 @@ QImage StretchPixelForPixel(const QImage& picture, QSize size) {
 QIcon ApplicationIcon() {
     return QIcon(QStringLiteral(":/icons/MAINICON.ico"));
 }
+
+} // namespace quorvel

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace quorvel {
+
 // The 71 x 96 picture with the given picture number (Cards.h), loaded afresh
 // on every call. Only 100 to 113 exist; another number gives an empty picture
 // (and trips an assertion in a debug build).
@@ -16,3 +18,5 @@ QImage StretchPixelForPixel(const QImage& picture, QSize size);
 
 // The 32 x 32 application icon (MAINICON), loaded afresh on every call.
 QIcon ApplicationIcon();
+
+} // namespace quorvel

@@ -1,48 +1,38 @@
 #include "CardNames.h"
 
+#include "CardWords.h"
 #include "Cards.h"
+
+namespace quorvel {
 
 namespace {
 
-QString SuitName(quorvel::Suit suit) {
+QString SuitName(Suit suit) {
     switch (suit) {
-    case quorvel::Suit::Hearts:
+    case Suit::Hearts:
         return QStringLiteral("红桃");
-    case quorvel::Suit::Spades:
+    case Suit::Spades:
         return QStringLiteral("黑桃");
-    case quorvel::Suit::Diamonds:
+    case Suit::Diamonds:
         return QStringLiteral("方块");
-    case quorvel::Suit::Clubs:
+    case Suit::Clubs:
         return QStringLiteral("梅花");
     }
     return {};
 }
 
-QString RankName(int card) {
-    switch (card) {
-    case 1:
-        return QStringLiteral("A");
-    case 11:
-        return QStringLiteral("J");
-    case 12:
-        return QStringLiteral("Q");
-    case 13:
-        return QStringLiteral("K");
-    default:
-        return QString::number(card);
-    }
-}
-
 } // namespace
 
 QString CardName(int pictureNumber) {
-    if (pictureNumber == quorvel::CardBackPicture) {
+    if (pictureNumber == CardBackPicture) {
         return QStringLiteral("牌背");
     }
     // Like the picture loader, an unknown number gives nothing.
-    if (pictureNumber < quorvel::CardBackPicture || pictureNumber > quorvel::LastCardPicture) {
+    if (pictureNumber < CardBackPicture || pictureNumber > LastCardPicture) {
         return {};
     }
-    const int card = pictureNumber - quorvel::CardBackPicture;
-    return SuitName(quorvel::SuitOf(card)) + RankName(card);
+    const int card = pictureNumber - CardBackPicture;
+    return SuitName(SuitOf(card)) + QString::fromStdString(CardWord(card));
 }
+
+} // namespace quorvel

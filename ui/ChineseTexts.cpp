@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace quorvel {
+
 bool InstallChineseTranslations(QCoreApplication& app) {
     auto* qtbase = new QTranslator(&app);
     if (!qtbase->load(QStringLiteral("qtbase_zh_CN"),
@@ -13,3 +15,5 @@ bool InstallChineseTranslations(QCoreApplication& app) {
     }
     return QCoreApplication::installTranslator(qtbase);
 }
+
+} // namespace quorvel

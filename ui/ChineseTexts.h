@@ -7,6 +7,10 @@ QT_BEGIN_NAMESPACE
 class QCoreApplication;
 QT_END_NAMESPACE
 
+namespace quorvel {
+
 // Loads Qt's zh_CN translations into the application; false when they are
 // not installed, and then Qt's texts stay English.
 bool InstallChineseTranslations(QCoreApplication& app);
+
+} // namespace quorvel

@@ -4,10 +4,14 @@
 
 #include <QString>
 
+namespace quorvel {
+
 void ReportError(QWidget* parent, const char* what) {
     QString text = QStringLiteral("程序出错");
     if (what && *what) {
         text += QStringLiteral(": ") + QString::fromLocal8Bit(what);
     }
-    ShowMessage(parent, text, QStringLiteral("Tavolux"), quorvel::MessageIcon::Error);
+    ShowMessage(parent, text, QStringLiteral("Tavolux"), MessageIcon::Error);
 }
+
+} // namespace quorvel

@@ -14,6 +14,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace quorvel {
+
 void ReportError(QWidget* parent, const char* what);
 
 template <typename Handler> void Guarded(QWidget* parent, Handler&& handler) {
@@ -25,3 +27,5 @@ template <typename Handler> void Guarded(QWidget* parent, Handler&& handler) {
         ReportError(parent, nullptr);
     }
 }
+
+} // namespace quorvel

@@ -9,19 +9,21 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+namespace quorvel {
+
 namespace {
 
 MessageService* replacement = nullptr;
 
-QMessageBox::Icon QtIcon(quorvel::MessageIcon icon) {
+QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
-    case quorvel::MessageIcon::Information:
+    case MessageIcon::Information:
         return QMessageBox::Information;
-    case quorvel::MessageIcon::Warning:
+    case MessageIcon::Warning:
         return QMessageBox::Warning;
-    case quorvel::MessageIcon::Error:
+    case MessageIcon::Error:
         return QMessageBox::Critical;
-    case quorvel::MessageIcon::Question:
+    case MessageIcon::Question:
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
@@ -88,7 +90,7 @@ void MessageService::SetInstance(MessageService* service) {
 }
 
 MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const QString& caption,
-                                     quorvel::MessageIcon icon, MessageButtons buttons) {
+                                     MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(QtIcon(icon), caption, text, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
@@ -105,11 +107,13 @@ MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const
 }
 
 MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& caption,
-                          quorvel::MessageIcon icon, MessageButtons buttons) {
+                          MessageIcon icon, MessageButtons buttons) {
     return MessageService::Instance().Show(parent, text, caption, icon, buttons);
 }
 
-MessageResult ShowMessage(QWidget* parent, const quorvel::Message& message) {
+MessageResult ShowMessage(QWidget* parent, const Message& message) {
     return ShowMessage(parent, QString::fromStdString(message.text),
                        QString::fromStdString(message.caption), message.icon);
 }
+
+} // namespace quorvel

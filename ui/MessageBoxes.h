@@ -12,6 +12,8 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+namespace quorvel {
+
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageResult { Ok, Cancel };
 
@@ -22,7 +24,7 @@ class MessageService {
     // Shows the box modally over all of the program's windows and returns
     // the button that closed it; a box dismissed otherwise counts as Cancel.
     virtual MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
-                               quorvel::MessageIcon icon, MessageButtons buttons) = 0;
+                               MessageIcon icon, MessageButtons buttons) = 0;
 
     static MessageService& Instance();
     // Replaces the service (nullptr restores the real boxes); the caller
@@ -34,10 +36,12 @@ class MessageService {
 class QtMessageService final : public MessageService {
   public:
     MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
-                       quorvel::MessageIcon icon, MessageButtons buttons) override;
+                       MessageIcon icon, MessageButtons buttons) override;
 };
 
 MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& caption,
-                          quorvel::MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 // A message of the game's answer check, with its text, caption and icon.
-MessageResult ShowMessage(QWidget* parent, const quorvel::Message& message);
+MessageResult ShowMessage(QWidget* parent, const Message& message);
+
+} // namespace quorvel

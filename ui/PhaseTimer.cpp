@@ -1,5 +1,7 @@
 #include "PhaseTimer.h"
 
+namespace quorvel {
+
 PhaseTimer::PhaseTimer(int intervalMs, QObject* parent) : QObject(parent), interval_(intervalMs) {
     // Coarse timers may drift by 5 %; the seconds count wants whole seconds.
     timer_.setTimerType(Qt::PreciseTimer);
@@ -25,3 +27,5 @@ bool PhaseTimer::Enabled() const {
 int PhaseTimer::RemainingMs() const {
     return timer_.isActive() ? timer_.remainingTime() : -1;
 }
+
+} // namespace quorvel

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTimer>
 
+namespace quorvel {
+
 class PhaseTimer : public QObject {
     Q_OBJECT
 
@@ -27,3 +29,5 @@ class PhaseTimer : public QObject {
     QTimer timer_;
     int interval_;
 };
+
+} // namespace quorvel

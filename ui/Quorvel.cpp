@@ -81,15 +81,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     PassOnHeldMessages();
-    InstallChineseTranslations(app);
-    QApplication::setWindowIcon(ApplicationIcon());
+    quorvel::InstallChineseTranslations(app);
+    QApplication::setWindowIcon(quorvel::ApplicationIcon());
 
     TFrm_Point Frm_Point;
     TFrm_Help Frm_Help;
     Frm_Point.SetRulesWindow(&Frm_Help);
 
     Frm_Point.adjustSize();
-    CentreOnScreen(Frm_Point);
+    quorvel::CentreOnScreen(Frm_Point);
     Frm_Point.show();
     app.exec();
     return 0;

@@ -12,11 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 QT_BEGIN_NAMESPACE
-class QInputMethodEvent;
-class QKeyEvent;
 class QLabel;
 QT_END_NAMESPACE
 
@@ -32,7 +29,7 @@ class TFrm_Point : public QMainWindow {
   public:
     // The timer and the random source may be replaced (tests); by default
     // the window makes a one-second PhaseTimer and a ClockRandomSource.
-    explicit TFrm_Point(std::unique_ptr<PhaseTimer> timer = nullptr,
+    explicit TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer = nullptr,
                         std::unique_ptr<quorvel::RandomSource> random = nullptr,
                         QWidget* parent = nullptr);
     ~TFrm_Point() override;
@@ -53,29 +50,27 @@ class TFrm_Point : public QMainWindow {
     // The hint (F3): whether the deal makes 24 and in how many ways, then an answer.
     void N_HintClick(QObject* Sender);
 
-    // Read-only views of the game state, for the tests.
-    const quorvel::CardValues& DealtCards() const { return Cards; }
+    // Read-only views of the game state, for the tests. The field Cards holds
+    // the values as dealt until an answer is checked, which rewrites J, Q and
+    // K to 1 in it.
+    const quorvel::CardValues& CardsField() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ApplyFonts();
     void ConnectHandlers();
     void LoadPicture(QLabel* box, int pictureNumber);
-    std::string ExpressionBytes() const;
     void ClickN_Start();
-    bool FilterActive() const;
-    QString FilterCharacters(const QString& typed);
-    bool FilterKey(QKeyEvent* event);
-    bool FilterInputMethod(QInputMethodEvent* event);
+    // Whether a game has been dealt; the character filter and the hint ask it.
+    bool Dealt() const;
 
     std::unique_ptr<Ui::TFrm_Point> ui;
-    PhaseTimer* Tim_Point = nullptr; // owned by the window as its QObject child
+    quorvel::PhaseTimer* Tim_Point = nullptr; // owned by the window as its QObject child
     TFrm_Help* Frm_Help = nullptr;
-    std::unique_ptr<quorvel::RandomSource> Random;
+    std::unique_ptr<quorvel::RandomSource> random_;
 
     quorvel::CardValues Cards;
     std::int32_t UsedTime = 0;

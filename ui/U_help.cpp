@@ -5,19 +5,11 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-// Title bar with the system menu and the close box; no minimise or maximise.
-constexpr Qt::WindowFlags HelpWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                            Qt::WindowCloseButtonHint;
-
-} // namespace
-
 TFrm_Help::TFrm_Help(QWidget* parent)
-    : QWidget(parent, HelpWindowFlags), ui(std::make_unique<Ui::TFrm_Help>()) {
+    : QWidget(parent, quorvel::FixedSizeWindowFlags(Qt::Window, quorvel::MinimiseBox::None)),
+      ui(std::make_unique<Ui::TFrm_Help>()) {
     ui->setupUi(this);
-    setFont(WindowFont());
+    setFont(quorvel::WindowFont());
     // Closing the main window ends the program even while the rules are open.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
@@ -41,7 +33,7 @@ void TFrm_Help::setVisible(bool visible) {
     // Centre before the first showing, whichever way the window is shown;
     // afterwards Qt keeps the place where it was hidden.
     if (visible && !placed_) {
-        CentreOnScreen(*this);
+        quorvel::CentreOnScreen(*this);
         placed_ = true;
     }
     QWidget::setVisible(visible);

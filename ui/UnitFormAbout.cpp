@@ -9,11 +9,6 @@
 
 namespace {
 
-// Title bar with the system menu and the close box; no minimise or maximise.
-constexpr Qt::WindowFlags AboutWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowCloseButtonHint;
-
 // "主页:" and "邮箱:" both end at this x, the left edge of the links.
 constexpr int CaptionRightEdge = 120;
 
@@ -21,7 +16,9 @@ constexpr int CaptionRightEdge = 120;
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormAbout>()) {
     ui->setupUi(this);
-    setWindowFlags(AboutWindowFlags);
+    setWindowFlags(quorvel::FixedSizeWindowFlags(Qt::Dialog, quorvel::MinimiseBox::None));
+    // The build's version; the layout holds only a placeholder.
+    ui->Label2->setText(QStringLiteral("(Ver " QUORVEL_VERSION ")"));
     ApplyFonts();
     FitLabelsToText();
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
@@ -30,7 +27,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->Button1->setFocus();
     // Centred on the screen rather than over the owner, which is where QDialog
     // would put it; setting the geometry here also keeps QDialog from moving it.
-    CentreOnScreen(*this);
+    quorvel::CentreOnScreen(*this);
 }
 
 TFormAbout::~TFormAbout() = default;
@@ -50,9 +47,9 @@ void TFormAbout::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormAbout::ApplyFonts() {
-    setFont(WindowFont());
+    setFont(quorvel::WindowFont());
 
-    QFont titleFont = ArialPixels(13);
+    QFont titleFont = quorvel::ArialPixels(13);
     titleFont.setBold(true);
     ui->Label1->setFont(titleFont);
     QPalette titlePalette = ui->Label1->palette();

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace quorvel {
+
 namespace {
 
 constexpr int WindowFontPixels = 12;
@@ -61,6 +63,15 @@ void CentreFrameOnceFramed(QWidget& window, QPoint put, int stepsLeft) {
 
 } // namespace
 
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowType kind, MinimiseBox minimise) {
+    Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimise == MinimiseBox::Shown) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
 QFont ArialPixels(int pixelSize) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
@@ -91,3 +102,5 @@ void AutoSize(QLabel* label) {
         label->move(right - label->width(), label->y());
     }
 }
+
+} // namespace quorvel

@@ -8,6 +8,15 @@ class QLabel;
 class QWidget;
 QT_END_NAMESPACE
 
+namespace quorvel {
+
+enum class MinimiseBox { Shown, None };
+
+// The title bar of the game's fixed-size windows: the system menu and the
+// close box, a minimise box where asked for, never a maximise box. kind is
+// Qt::Window or Qt::Dialog.
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowType kind, MinimiseBox minimise);
+
 // Arial at a height in pixels (the windows are laid out in pixels at 96 dpi).
 QFont ArialPixels(int pixelSize);
 
@@ -21,3 +30,5 @@ void CentreOnScreen(QWidget& window);
 
 // Sizes a label to its text; a right-aligned one keeps its right edge.
 void AutoSize(QLabel* label);
+
+} // namespace quorvel

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <limits>
 
+using namespace quorvel;
+
 namespace {
 
 constexpr int PlaceWidth = 140;

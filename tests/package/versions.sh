@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The version has three more homes besides the build: the Debian changelog, the
-# release in the AppStream metadata, and the About window. They must agree.
-#   versions.sh SOURCE_DIR VERSION
+# The build fills the version into the About window and the AppStream
+# metadata; the Debian changelog is Debian's own home of it. All must agree.
+#   versions.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$1
-version=$2
+build=$2
+version=$3
 status=0
 check() {
   if [[ $2 == "$version" ]]; then
@@ -15,7 +16,6 @@ check() {
   fi
 }
 check debian/changelog "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
-check "metainfo release" "$(grep -o '<release version="[^"]*"' "$source/ui/com.example.quorvel.metainfo.xml" |
+check "metainfo release" "$(grep -o '<release version="[^"]*"' "$build/ui/com.example.quorvel.metainfo.xml" |
   head -n 1 | cut -d'"' -f2)"
-check "About window" "$(grep -o '(Ver [^)]*)' "$source/res/UnitFormAbout.ui" | sed 's/(Ver \(.*\))/\1/')"
 exit $status

@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace quorvel;
+
 namespace {
 
 QString SourceRes(const QString& relative) {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace quorvel;
+
 class CardNamesTest : public QObject {
     Q_OBJECT
 

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QtTest>
 
+using namespace quorvel;
+
 using quorvel::MessageIcon;
 
 namespace {
@@ -118,7 +120,7 @@ void MainWindowTest::startsWithCardBacksAndNoGame() {
     }
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("0"));
     QVERIFY(!g.ui->Btn_Calc->isEnabled());
-    QVERIFY(g.window->DealtCards().empty());
+    QVERIFY(g.window->CardsField().empty());
     QVERIFY(!g.timer->Enabled());
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("开始游戏"));
     QCOMPARE(g.ui->N_Start->text(), QStringLiteral("开始游戏(F2)"));
@@ -129,7 +131,7 @@ void MainWindowTest::startsWithCardBacksAndNoGame() {
 void MainWindowTest::dealShowsEachValueInItsPlace() {
     Game g;
     g.Deal({1, 13, 7, 7});
-    QCOMPARE(g.window->DealtCards(), Values({1, 13, 7, 7}));
+    QCOMPARE(g.window->CardsField(), Values({1, 13, 7, 7}));
     QCOMPARE(g.random->reseeds, 1);
     // Cards[0] is the rightmost box, Cards[3] the leftmost.
     QCOMPARE(g.Picture(g.ui->Image1), Shown(101));
@@ -221,11 +223,11 @@ void MainWindowTest::verdicts() {
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QVERIFY(g.timer->Enabled());
     if (cardsAfter.empty()) {
-        QCOMPARE(g.window->DealtCards(), Values({9, 9, 9, 9}));
+        QCOMPARE(g.window->CardsField(), Values({9, 9, 9, 9}));
         QCOMPARE(g.ui->E_Point->text(), QString());
         QCOMPARE(g.window->SecondsUsed(), 0);
     } else {
-        QCOMPARE(g.window->DealtCards(), cardsAfter);
+        QCOMPARE(g.window->CardsField(), cardsAfter);
         QCOMPARE(g.ui->E_Point->text(), expression);
         QCOMPARE(g.window->SecondsUsed(), 5);
     }
@@ -282,17 +284,17 @@ void MainWindowTest::startButtonSetsCaptionsAndClearsTheBox() {
     Game g({5, 6, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2});
     g.ui->E_Point->setText(QStringLiteral("typed"));
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
     QCOMPARE(g.ui->N_Start->text(), QStringLiteral("重新游戏"));
     QCOMPARE(g.ui->E_Point->text(), QString());
     // Later deals by the menu item keep the new captions; F2 still deals.
     g.ui->N_Start->trigger();
-    QCOMPARE(g.window->DealtCards(), Values({1, 1, 1, 1}));
+    QCOMPARE(g.window->CardsField(), Values({1, 1, 1, 1}));
     QCOMPARE(g.ui->N_Start->text(), QStringLiteral("重新游戏"));
     QCOMPARE(g.ui->N_Start->shortcut(), QKeySequence(Qt::Key_F2));
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
-    QCOMPARE(g.window->DealtCards(), Values({2, 2, 2, 2}));
+    QCOMPARE(g.window->CardsField(), Values({2, 2, 2, 2}));
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
 }
 
@@ -300,7 +302,7 @@ void MainWindowTest::menuDealLeavesCaptionsAndText() {
     Game g({5, 6, 7, 8});
     g.ui->E_Point->setText(QStringLiteral("abc"));
     g.ui->N_Start->trigger();
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("abc"));
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("开始游戏"));
     QCOMPARE(g.ui->N_Start->text(), QStringLiteral("开始游戏(F2)"));
@@ -350,11 +352,11 @@ void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {
     Game g({5, 6, 7, 8});
     g.ui->N_Start->setEnabled(false);
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
-    QVERIFY(g.window->DealtCards().empty());
+    QVERIFY(g.window->CardsField().empty());
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
     g.ui->N_Start->setEnabled(true);
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
 }
 
 void MainWindowTest::filterIsOffBeforeTheFirstDeal() {
@@ -437,7 +439,7 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
     g.ui->E_Point->setFocus();
     QTest::keyClicks(g.ui->E_Point, QStringLiteral("1+"));
     QTest::keyClick(g.ui->E_Point, Qt::Key_F2);
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
     QVERIFY(g.boxes.shown.empty());
 
@@ -452,7 +454,7 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
     });
     QTest::keyClick(g.ui->E_Point, Qt::Key_A); // refused: the warning opens
     QVERIFY(watch.sawBox && !watch.watchdogFired);
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+"));
     // F3 did nothing either: the first hint of the deal is still to come.
     MessageService::SetInstance(&g.boxes);
@@ -489,7 +491,7 @@ void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
     QCOMPARE(g.boxes.shown[0].caption, QStringLiteral("系统询问"));
     QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Question);
     QCOMPARE(g.boxes.shown[0].buttons, MessageButtons::OkCancel);
-    QCOMPARE(g.window->DealtCards(), Values({1, 2, 3, 4}));
+    QCOMPARE(g.window->CardsField(), Values({1, 2, 3, 4}));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1+2"));
     QCOMPARE(g.window->SecondsUsed(), 3); // the count went on behind the question
 }
@@ -635,7 +637,7 @@ void MainWindowTest::hintBeforeTheFirstDealAsksForADeal() {
     QCOMPARE(g.boxes.shown[0].caption, HintCaption);
     QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Information);
     QVERIFY(!g.timer->Enabled());
-    QVERIFY(g.window->DealtCards().empty());
+    QVERIFY(g.window->CardsField().empty());
 }
 
 void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight_data() {
@@ -673,7 +675,7 @@ void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight() {
     // The seconds went on while the hint boxes were open, and the deal stays.
     QCOMPARE(g.window->SecondsUsed(), 6);
     QVERIFY(g.timer->Enabled());
-    QCOMPARE(g.window->DealtCards(), cards);
+    QCOMPARE(g.window->CardsField(), cards);
 
     // The answer shown is one the game takes.
     g.ui->E_Point->setText(answer);
@@ -719,7 +721,7 @@ void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
     Game g;
     g.Deal({11, 3, 8, 8});
     g.Calculate(QStringLiteral("1+3+8+8")); // the check rewrites the jack to 1
-    QCOMPARE(g.window->DealtCards(), Values({1, 3, 8, 8}));
+    QCOMPARE(g.window->CardsField(), Values({1, 3, 8, 8}));
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(3));
@@ -785,7 +787,7 @@ void MainWindowTest::enterPressesTheFocusedButton() {
     g.ui->E_Point->setText(QStringLiteral("typed"));
     g.ui->But_ReSet->setFocus();
     QTest::keyClick(g.ui->But_ReSet, Qt::Key_Return);
-    QCOMPARE(g.window->DealtCards(), Values({1, 2, 3, 4}));
+    QCOMPARE(g.window->CardsField(), Values({1, 2, 3, 4}));
     QCOMPARE(g.ui->But_ReSet->text(), QStringLiteral("重新发牌"));
     QCOMPARE(g.ui->E_Point->text(), QString());
 
@@ -794,7 +796,7 @@ void MainWindowTest::enterPressesTheFocusedButton() {
     QTest::keyClick(g.ui->Btn_Calc, Qt::Key_Enter); // the keypad's Enter as well
     QCOMPARE(g.boxes.shown.size(), size_t(1));
     QCOMPARE(g.boxes.shown[0].text, QStringLiteral("成功!"));
-    QCOMPARE(g.window->DealtCards(), Values({5, 6, 7, 8}));
+    QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
 }
 
 void MainWindowTest::everyCharacterOfAKeyEventIsFiltered_data() {

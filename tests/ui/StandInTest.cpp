@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+using namespace quorvel;
+
 Q_DECLARE_METATYPE(quorvel::MessageIcon)
 
 class StandInTest : public QObject {

@@ -11,7 +11,7 @@
 #include <vector>
 
 // A one-second timer on a clock that only moves when the test says so.
-class FakeTimer : public PhaseTimer {
+class FakeTimer : public quorvel::PhaseTimer {
   public:
     FakeTimer() : PhaseTimer(1000) {}
 
@@ -73,18 +73,19 @@ struct ShownMessage {
     QString text;
     QString caption;
     quorvel::MessageIcon icon;
-    MessageButtons buttons;
+    quorvel::MessageButtons buttons;
 };
 
 // Records each box instead of showing it and answers it at once; a test may
 // also act while a box is "open".
-class MessageRecorder : public MessageService {
+class MessageRecorder : public quorvel::MessageService {
   public:
-    MessageRecorder() { MessageService::SetInstance(this); }
-    ~MessageRecorder() override { MessageService::SetInstance(nullptr); }
+    MessageRecorder() { quorvel::MessageService::SetInstance(this); }
+    ~MessageRecorder() override { quorvel::MessageService::SetInstance(nullptr); }
 
-    MessageResult Show(QWidget*, const QString& text, const QString& caption,
-                       quorvel::MessageIcon icon, MessageButtons buttons) override {
+    quorvel::MessageResult Show(QWidget*, const QString& text, const QString& caption,
+                                quorvel::MessageIcon icon,
+                                quorvel::MessageButtons buttons) override {
         shown.push_back({text, caption, icon, buttons});
         if (whileOpen) {
             whileOpen(shown.back());
@@ -93,6 +94,6 @@ class MessageRecorder : public MessageService {
     }
 
     std::vector<ShownMessage> shown;
-    MessageResult answer = MessageResult::Ok;
+    quorvel::MessageResult answer = quorvel::MessageResult::Ok;
     std::function<void(const ShownMessage&)> whileOpen;
 };

@@ -38,7 +38,7 @@ struct Game {
         bool counting;
     };
     Snapshot Take() const {
-        return {window->DealtCards(), window->SecondsUsed(), ui->E_Point->text(), timer->Enabled()};
+        return {window->CardsField(), window->SecondsUsed(), ui->E_Point->text(), timer->Enabled()};
     }
 
     MessageRecorder boxes;
@@ -105,7 +105,7 @@ void WindowsIntegrationTest::f2AndF3FromTheRulesWindow() {
 
     g.random->Queue({1, 2, 12, 13});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QCOMPARE(g.window->DealtCards(), (quorvel::CardValues{1, 2, 12, 13}));
+    QCOMPARE(g.window->CardsField(), (quorvel::CardValues{1, 2, 12, 13}));
     QVERIFY(g.rules.isVisible());
 
     // F3 there gives the hint of the deal in the main window.
