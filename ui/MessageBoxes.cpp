@@ -29,13 +29,10 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// Room that a title bar takes beside its caption: the window icon and the
-// buttons, with their margins, at 96 dpi.
-constexpr int TitleBarReserve = 128;
-
 // A box wide enough for the window manager to draw its whole caption beside
-// the title bar's icon and buttons; Qt sizes a box by its text alone. Title
-// bars commonly draw a bold caption.
+// the title bar's icon and buttons; Qt sizes a box by its text alone. Window
+// managers (openbox, xfwm4, KWin's Breeze) draw the caption bold, which takes
+// more room than the regular face.
 void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

@@ -15,6 +15,12 @@ QT_END_NAMESPACE
 namespace quorvel {
 
 enum class MessageButtons { Ok, OkCancel };
+
+// Room that a title bar takes beside its caption (the window icon and the
+// buttons, with their margins) at 96 dpi: a box is at least this much wider
+// than its caption drawn bold, so that the window manager shows the caption
+// whole.
+constexpr int TitleBarReserve = 128;
 enum class MessageResult { Ok, Cancel };
 
 class MessageService {

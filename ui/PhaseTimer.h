@@ -26,7 +26,7 @@ class PhaseTimer : public QObject {
     void Tick();
 
   private:
-    QTimer timer_;
+    QTimer timer_{this}; // a child, as every timer of the window is
     int interval_;
 };
 

@@ -45,6 +45,7 @@ class RulesWindowTest : public QObject {
     void firstShowingIsCentred();
     void reshowingKeepsPlaceCaretAndSelection();
     void showingWhileVisibleOnlyRaises();
+    void showingAMinimisedWindowRestoresIt();
     void applicationShortcutsStillReachTheMainWindow();
 };
 
@@ -219,6 +220,18 @@ void RulesWindowTest::showingWhileVisibleOnlyRaises() {
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QVERIFY(help.isVisible());
     QCOMPARE(help.pos(), movedTo); // not centred again
+}
+
+// F1 on a minimised rules window must bring it back, not leave it an icon.
+void RulesWindowTest::showingAMinimisedWindowRestoresIt() {
+    TFrm_Help help;
+    help.ShowAndBringToFront();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    help.showMinimized();
+    QTRY_VERIFY(help.windowState() & Qt::WindowMinimized);
+    help.ShowAndBringToFront();
+    QVERIFY(help.isVisible());
+    QVERIFY(!(help.windowState() & Qt::WindowMinimized));
 }
 
 void RulesWindowTest::applicationShortcutsStillReachTheMainWindow() {

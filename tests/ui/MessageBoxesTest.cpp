@@ -1,105 +1,23 @@
-// The small layer between the game and Qt: the timer that keeps its phase,
-// the click run from code, the message boxes and Qt's Chinese texts.
-#include "ChineseTexts.h"
-#include "ClickAction.h"
-#include "ErrorReport.h"
+// The message boxes (text, caption, icon, OK or OK and Cancel) and the
+// program's default error report, which shows an escaped error in one.
 #include "MessageBoxes.h"
+#include "ErrorReport.h"
 #include "ModalWatch.h"
-#include "PhaseTimer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QMenu>
+#include <QLayout>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace quorvel;
 
 Q_DECLARE_METATYPE(quorvel::MessageIcon)
-
-class StandInTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void switchingOnARunningTimerKeepsItsPhase();
-    void switchingOffDiscardsThePartPeriod();
-    void timerTicks();
-    void clickFromCodeReachesADisabledButton();
-    void messageBoxButtonsAreChinese();
-    void messageBoxShowsItsIcon_data();
-    void messageBoxShowsItsIcon();
-    void boxIsWideEnoughForItsCaption_data();
-    void boxIsWideEnoughForItsCaption();
-    void ctrlCCopiesTheBox();
-    void dismissingAQuestionCountsAsCancel();
-    void errorReportShowsTheErrorAndReturns_data();
-    void errorReportShowsTheErrorAndReturns();
-    void editBoxContextMenuIsChinese();
-};
-
-// A period far longer than any stall of a loaded machine, and bounds taken
-// from a clock read on the right side of each call, so that these cannot fail
-// by timing alone; each still catches the wrong behaviour after a 300 ms wait.
-constexpr int LongPeriodMs = 60000;
-
-void StandInTest::switchingOnARunningTimerKeepsItsPhase() {
-    PhaseTimer timer(LongPeriodMs);
-    timer.SetEnabled(true);
-    QElapsedTimer sinceOn; // started after the timer, so it never runs ahead of it
-    sinceOn.start();
-    QVERIFY(timer.Enabled());
-    QTest::qWait(300);
-    timer.SetEnabled(true);
-    const qint64 elapsed = sinceOn.elapsed();
-    const int remaining = timer.RemainingMs();
-    // A restart would put the next tick a full period away again.
-    QVERIFY2(remaining <= LongPeriodMs - elapsed + 1,
-             qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(remaining).arg(elapsed)));
-}
-
-void StandInTest::switchingOffDiscardsThePartPeriod() {
-    PhaseTimer timer(LongPeriodMs);
-    timer.SetEnabled(true);
-    QTest::qWait(300);
-    timer.SetEnabled(false);
-    QVERIFY(!timer.Enabled());
-    QCOMPARE(timer.RemainingMs(), -1);
-    QElapsedTimer sinceOn; // started before the timer, so it never lags behind it
-    sinceOn.start();
-    timer.SetEnabled(true);
-    const int remaining = timer.RemainingMs();
-    const qint64 elapsed = sinceOn.elapsed();
-    // Keeping the part already run would leave 300 ms less than a full period.
-    QVERIFY2(remaining >= LongPeriodMs - elapsed - 1,
-             qPrintable(QStringLiteral("%1 ms left after %2 ms").arg(remaining).arg(elapsed)));
-}
-
-void StandInTest::timerTicks() {
-    PhaseTimer timer(50);
-    QSignalSpy ticks(&timer, &PhaseTimer::Tick);
-    timer.SetEnabled(true);
-    QVERIFY(ticks.wait(2000));
-    timer.SetEnabled(false);
-    const auto count = ticks.count();
-    QTest::qWait(150);
-    QCOMPARE(ticks.count(), count);
-}
-
-void StandInTest::clickFromCodeReachesADisabledButton() {
-    QPushButton button;
-    button.setEnabled(false);
-    int clicks = 0;
-    connect(&button, &QPushButton::clicked, [&] { ++clicks; });
-    button.click();
-    QCOMPARE(clicks, 0); // Qt's own click ignores a disabled button
-    PerformClick(&button);
-    QCOMPARE(clicks, 1);
-}
 
 namespace {
 // Runs check on the modal message box once it is open, then presses key on it.
@@ -123,7 +41,22 @@ QStringList ButtonTexts(QMessageBox* box) {
 }
 } // namespace
 
-void StandInTest::messageBoxButtonsAreChinese() {
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void messageBoxButtonsAreChinese();
+    void messageBoxShowsItsIcon_data();
+    void messageBoxShowsItsIcon();
+    void boxIsWideEnoughForItsCaption_data();
+    void boxIsWideEnoughForItsCaption();
+    void ctrlCCopiesTheBox();
+    void dismissingAQuestionCountsAsCancel();
+    void errorReportShowsTheErrorAndReturns_data();
+    void errorReportShowsTheErrorAndReturns();
+};
+
+void MessageBoxesTest::messageBoxButtonsAreChinese() {
     QtMessageService boxes;
     QStringList seen;
     QString caption;
@@ -147,7 +80,7 @@ void StandInTest::messageBoxButtonsAreChinese() {
     QCOMPARE(seen, QStringList{QStringLiteral("确定")});
 }
 
-void StandInTest::messageBoxShowsItsIcon_data() {
+void MessageBoxesTest::messageBoxShowsItsIcon_data() {
     QTest::addColumn<quorvel::MessageIcon>("icon");
     QTest::addColumn<QMessageBox::Icon>("shown");
     QTest::newRow("information") << quorvel::MessageIcon::Information << QMessageBox::Information;
@@ -156,7 +89,7 @@ void StandInTest::messageBoxShowsItsIcon_data() {
     QTest::newRow("question") << quorvel::MessageIcon::Question << QMessageBox::Question;
 }
 
-void StandInTest::messageBoxShowsItsIcon() {
+void MessageBoxesTest::messageBoxShowsItsIcon() {
     QFETCH(quorvel::MessageIcon, icon);
     QFETCH(QMessageBox::Icon, shown);
     QtMessageService boxes;
@@ -167,7 +100,7 @@ void StandInTest::messageBoxShowsItsIcon() {
     QCOMPARE(seen, shown);
 }
 
-void StandInTest::boxIsWideEnoughForItsCaption_data() {
+void MessageBoxesTest::boxIsWideEnoughForItsCaption_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
     QTest::newRow("success") << QStringLiteral("成功!") << QStringLiteral("正确");
@@ -175,11 +108,17 @@ void StandInTest::boxIsWideEnoughForItsCaption_data() {
     QTest::newRow("question") << QStringLiteral("是否要退出游戏?") << QStringLiteral("系统询问");
     QTest::newRow("long caption") << QStringLiteral("1")
                                   << QStringLiteral("一个很长很长的标题文字");
+    // The Chinese font has no bold face: only a Latin caption shows whether
+    // the room is measured in bold.
+    QTest::newRow("program error") << QStringLiteral("程序出错") << QStringLiteral("Tavolux");
+    QTest::newRow("long Latin caption")
+        << QStringLiteral("1") << QStringLiteral("Quorvel: the program met an error");
 }
 
 // The window manager drops a caption that does not fit beside the title
 // bar's icon and buttons; the box must leave that room whatever its text.
-void StandInTest::boxIsWideEnoughForItsCaption() {
+
+void MessageBoxesTest::boxIsWideEnoughForItsCaption() {
     QFETCH(QString, text);
     QFETCH(QString, caption);
     QtMessageService boxes;
@@ -191,22 +130,21 @@ void StandInTest::boxIsWideEnoughForItsCaption() {
     QStringList buttons;
     const auto watch = OnNextBox(
         [&](QMessageBox* box) {
-            width = box->width();
+            width = box->layout()->contentsRect().width();
             shownText = box->text();
             buttons = ButtonTexts(box);
         },
         Qt::Key_Return);
     boxes.Show(nullptr, text, caption, quorvel::MessageIcon::Information, MessageButtons::Ok);
     QVERIFY(watch->sawBox && !watch->watchdogFired);
-    // An icon and three title-bar buttons take about 100 pixels.
     QVERIFY2(
-        width >= captionWidth + 100,
+        width >= captionWidth + TitleBarReserve,
         qPrintable(QStringLiteral("%1 px for a caption of %2 px").arg(width).arg(captionWidth)));
     QCOMPARE(shownText, text);
     QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
 }
 
-void StandInTest::ctrlCCopiesTheBox() {
+void MessageBoxesTest::ctrlCCopiesTheBox() {
     QtMessageService boxes;
     QGuiApplication::clipboard()->clear();
     const auto watch =
@@ -222,7 +160,7 @@ void StandInTest::ctrlCCopiesTheBox() {
                                                        QStringLiteral("确定   取消\n") + line);
 }
 
-void StandInTest::dismissingAQuestionCountsAsCancel() {
+void MessageBoxesTest::dismissingAQuestionCountsAsCancel() {
     QtMessageService boxes;
     const auto watch = OnNextBox([](QMessageBox*) {}, Qt::Key_Escape);
     QCOMPARE(boxes.Show(nullptr, "text", "caption", quorvel::MessageIcon::Question,
@@ -231,14 +169,14 @@ void StandInTest::dismissingAQuestionCountsAsCancel() {
     QVERIFY(watch->sawBox && !watch->watchdogFired);
 }
 
-void StandInTest::errorReportShowsTheErrorAndReturns_data() {
+void MessageBoxesTest::errorReportShowsTheErrorAndReturns_data() {
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("text");
     QTest::newRow("std::exception") << true << QStringLiteral("程序出错: disk on fire");
     QTest::newRow("anything else") << false << QStringLiteral("程序出错");
 }
 
-void StandInTest::errorReportShowsTheErrorAndReturns() {
+void MessageBoxesTest::errorReportShowsTheErrorAndReturns() {
     QFETCH(bool, standard);
     QFETCH(QString, text);
     QtMessageService boxes;
@@ -266,19 +204,5 @@ void StandInTest::errorReportShowsTheErrorAndReturns() {
     QCOMPARE(icon, QMessageBox::Critical);
 }
 
-void StandInTest::editBoxContextMenuIsChinese() {
-    QVERIFY(InstallChineseTranslations(*QCoreApplication::instance()));
-    QLineEdit edit;
-    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    QStringList texts;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            texts << action->text();
-        }
-    }
-    QVERIFY2(texts.join(' ').contains(QStringLiteral("粘贴")), qPrintable(texts.join(' ')));
-    QVERIFY2(texts.join(' ').contains(QStringLiteral("复制")), qPrintable(texts.join(' ')));
-}
-
-QTEST_MAIN(StandInTest)
-#include "StandInTest.moc"
+QTEST_MAIN(MessageBoxesTest)
+#include "MessageBoxesTest.moc"
