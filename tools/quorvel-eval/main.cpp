@@ -62,7 +62,7 @@ std::string JudgeLine(const std::string& line, const quorvel::CardValues& dealt)
     switch (verdict.outcome) {
     case quorvel::Outcome::Empty:
         return "empty";
-    case quorvel::Outcome::NotDealt:
+    case quorvel::Outcome::NumberNotDealt:
         return "not-dealt";
     case quorvel::Outcome::Success:
         return "success";
