@@ -31,6 +31,10 @@ using quorvel::cli::Quoted;
 using quorvel::cli::UsageError;
 
 int SolveOne(const std::vector<std::string_view>& args) {
+    // 3,3,8,8: quorvel-eval's way of writing a deal, not this tool's.
+    if (args.size() == 1 && args[0].find(',') != std::string_view::npos) {
+        throw UsageError("the four cards are four arguments, as in quorvel-solve 3 3 8 8");
+    }
     const quorvel::CardValues cards = quorvel::cli::ReadCards(args);
     const auto answers = quorvel::Solver().Solve(cards);
     if (answers.empty()) {
