@@ -1,6 +1,8 @@
 // What the evaluator's own units share, and what its tests reach into: the
 // scanners and the split of the rewriting step, SubCompute, the conversion on
 // a view, and the integer operations. Callers outside eval/ use Evaluator.h.
+// The scanners and the split below are the steps of the plain rewriter
+// (tests/support); the evaluator itself reduces in Reducer.h.
 #pragma once
 
 #include "Evaluator.h"

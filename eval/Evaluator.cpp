@@ -3,7 +3,6 @@
 #include "EvalInternal.h"
 #include "Reducer.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace quorvel {
@@ -33,7 +32,7 @@ class GroupReducer {
         const std::size_t a = work_.rfind('(');
         const std::int32_t value = detail::ReduceSubText(std::string_view(work_).substr(a + 1));
         work_.resize(a);
-        AppendDecimal(value);
+        work_ += DecimalText(value);
         --open_;
     }
 
@@ -45,12 +44,6 @@ class GroupReducer {
     }
 
   private:
-    void AppendDecimal(std::int32_t value) {
-        char digits[16];
-        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-        work_.append(digits, static_cast<std::size_t>(end.ptr - digits));
-    }
-
     std::string work_;
     std::size_t open_ = 0;
 };

@@ -2,8 +2,17 @@
 //
 // Expressions are byte strings (GBK text as typed into the expression box);
 // positions are 1-based byte positions and every search goes byte by byte.
-// The evaluator never builds a tree: it rewrites the text, one operation at a
-// time, until one number is left. Every failure throws EvalError.
+// The game's rule is a rewriting of the text, one operation at a time, until
+// one number is left; every failure throws EvalError. That rewriting is
+// written out literally only in tests/support/PlainRewriter, the reference the
+// tests compare against. Here the work happens in one pass: TotalCompute
+// (Evaluator.cpp) replaces each group by its value as its ')' is read, and
+// detail::ReduceSubText (Reducer.h) reduces a text without parentheses as a
+// stream of operands, giving the value the rewriting would give.
+//
+// Of the scanners, AnyFirstPos is here because the number check uses it;
+// AnyLastPos, AnyFirstF and SplitAtOperator (EvalInternal.h) exist for the
+// plain rewriter and its tests, and the fast evaluator does not call them.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +37,10 @@ int AnyFirstPos(const std::string& text);
 // ($, x, X, 0x, 0X) number and the end of the text. Throws EvalError.
 std::int32_t ParseOperand(const std::string& text);
 
-// The decimal text written back into the expression: no '+', no spaces.
-std::string DecimalText(std::int32_t value);
+// The decimal text written back into the expression: no '+', no spaces. The
+// evaluator writes every value back through this one function, the magnitude
+// of a negative value included (hence 64 bits: 2147483648 is such a magnitude).
+std::string DecimalText(std::int64_t value);
 
 // A whole expression: groups innermost and rightmost first, then powers,
 // products and quotients, sums and differences.

@@ -2,6 +2,8 @@
 // results are written back as.
 #include "EvalInternal.h"
 
+#include <charconv>
+
 namespace quorvel {
 
 namespace {
@@ -112,8 +114,12 @@ std::int32_t ParseOperand(const std::string& text) {
     return ParseOperandView(text);
 }
 
-std::string DecimalText(std::int32_t value) {
-    return std::to_string(value);
+std::string DecimalText(std::int64_t value) {
+    // What the evaluator writes back has at most 11 characters: short enough
+    // for the string's own buffer.
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, end.ptr);
 }
 
 } // namespace quorvel

@@ -30,7 +30,7 @@ std::int32_t ParseSegment(const Segment& segment) {
     }
     // The digits of -2147483648 alone are out of range.
     if (segment.magnitude > 0x7FFFFFFFU) {
-        throw EvalError("not a number: '" + std::to_string(segment.magnitude) + "'");
+        throw EvalError("not a number: '" + DecimalText(segment.magnitude) + "'");
     }
     return static_cast<std::int32_t>(segment.magnitude);
 }
@@ -225,7 +225,7 @@ std::size_t Segment::Length() const {
 
 void Segment::AppendTo(std::string& out) const {
     if (written) {
-        out += std::to_string(magnitude);
+        out += DecimalText(magnitude);
     } else {
         out.append(text.data(), text.size());
     }

@@ -50,10 +50,10 @@ bool isInputValid(const std::string& expression, CardValues& Cards) {
 
 Verdict CheckAnswer(const std::string& expression, CardValues& Cards) {
     if (!isInputValid(expression, Cards)) {
-        return {Outcome::NotDealt, 0};
+        return {Outcome::NumberNotDealt, 0};
     }
     const std::int32_t value = TotalCompute(expression);
-    return {value == 24 ? Outcome::Success : Outcome::WrongValue, value};
+    return {value == TargetValue ? Outcome::Success : Outcome::WrongValue, value};
 }
 
 Verdict Judge(const std::string& expression, CardValues& Cards) {
@@ -71,7 +71,7 @@ Message MessageFor(const Verdict& verdict) {
     switch (verdict.outcome) {
     case Outcome::Empty:
         return {"请输入数学表达式!", "提示", MessageIcon::Information};
-    case Outcome::NotDealt:
+    case Outcome::NumberNotDealt:
         return {"您输入的数至少有一个不是系统所发4张扑克中的一个", "错误", MessageIcon::Error};
     case Outcome::Success:
         return {"成功!", "正确", MessageIcon::Information};

@@ -9,7 +9,8 @@
 
 namespace quorvel {
 
-enum class Outcome { Empty, NotDealt, Success, WrongValue, InputError };
+// NumberNotDealt: a number of the expression is not one of the dealt cards.
+enum class Outcome { Empty, NumberNotDealt, Success, WrongValue, InputError };
 
 struct Verdict {
     Outcome outcome = Outcome::Empty;
@@ -24,8 +25,8 @@ struct Verdict {
 bool isInputValid(const std::string& expression, CardValues& Cards);
 
 // The number check, then the evaluation of the whole expression; the
-// expression must not be empty. Gives NotDealt, Success or WrongValue, and
-// throws on every failure (the caller turns that into InputError).
+// expression must not be empty. Gives NumberNotDealt, Success or WrongValue,
+// and throws on every failure (the caller turns that into InputError).
 Verdict CheckAnswer(const std::string& expression, CardValues& Cards);
 
 // The full verdict, as the Calculate button gives it, failures included.

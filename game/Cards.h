@@ -14,6 +14,9 @@ constexpr int CardCount = 4;
 constexpr int LowestCard = 1;
 constexpr int HighestCard = 13;
 
+// The value a right answer makes.
+constexpr std::int32_t TargetValue = 24;
+
 // The number check counts J, Q and K as 1, like the ace.
 constexpr std::int32_t CountedValue(std::int32_t card) {
     return card > 10 ? 1 : card;

@@ -1,7 +1,6 @@
 #include "Solver.h"
 
 #include "AnswerCheck.h"
-#include "Deal.h"
 #include "SolverExpr.h"
 
 #include <algorithm>
@@ -18,7 +17,6 @@ namespace {
 
 using namespace solver;
 
-constexpr std::int64_t Target = 24;
 constexpr unsigned AllCards = (1u << CardCount) - 1;
 
 using SeenValues = std::array<int, CardCount>;
@@ -77,7 +75,7 @@ class FormSearch {
             }
         }
         Fill(AllCards, [](const Expr& left, Op op, const Expr& right) {
-            return ValueOf(op, left, right) == Target;
+            return ValueOf(op, left, right) == TargetValue;
         });
         return trees_[AllCards];
     }
@@ -228,7 +226,7 @@ class AnswerBuilder {
             return found->second;
         }
         const ParsedText parsed = Parsed(text);
-        bool success = parsed.tree && !parsed.fails && parsed.tree->value == Target;
+        bool success = parsed.tree && !parsed.fails && parsed.tree->value == TargetValue;
         if (success) {
             CardValues copy = cards_;
             success = Judge(text, copy).outcome == Outcome::Success;

@@ -8,8 +8,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::int64_t Target = 24;
-
 // Always in lowest terms with a positive denominator, so that equal values
 // have equal fields. Four cards up to 13 keep both far inside 64 bits.
 struct Fraction {
@@ -46,7 +44,7 @@ std::vector<Fraction> Combinations(const Fraction& a, const Fraction& b) {
 // Any expression tree can be built by joining two of the values at a time.
 bool ReachesTarget(const std::vector<Fraction>& values) {
     if (values.size() == 1) {
-        return values[0].num == Target && values[0].den == 1;
+        return values[0].num == TargetValue && values[0].den == 1;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (std::size_t j = i + 1; j < values.size(); ++j) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorvel {
@@ -247,86 +248,58 @@ const std::vector<ScanLimitCase> ScanLimitCases = {
     {std::string(199, '0') + "1-1", Fails, Fails},
 };
 
-TEST(TotalCompute, OrderOfOperations) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, OrderCases);
-    }
-}
-
-TEST(TotalCompute, DivisionTruncatesTowardZero) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, DivisionCases);
-    }
-}
-
-TEST(TotalCompute, Groups) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, GroupCases);
-    }
-}
-
-TEST(TotalCompute, Failures) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, FailureCases);
-    }
-}
-
-TEST(TotalCompute, Powers) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, PowerCases);
-    }
-}
-
-TEST(TotalCompute, Operands) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, OperandCases);
-    }
-}
-
-TEST(TotalCompute, LongTexts) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.total, LongCases);
-    }
-}
-
-TEST(TotalCompute, ScanLimitAndSigns) {
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        for (const ScanLimitCase& c : ScanLimitCases) {
-            SCOPED_TRACE(Describe(c.text));
-            {
-                SCOPED_TRACE("TotalCompute");
-                ExpectOne(impl.total, c.text, c.total);
-            }
-            SCOPED_TRACE("SubCompute");
-            ExpectOne(impl.sub, c.text, c.sub);
-        }
-    }
-}
-
 // SubCompute knows no parentheses: they are ordinary bytes of an operand.
-TEST(SubCompute, TreatsParenthesesAsOperandBytes) {
-    const std::vector<Case> cases = {
-        {"2+3*4", 14}, {"(1)", Fails}, {"1+(2)", Fails}, {"", Fails}, {"2^10", 1024},
-    };
-    for (const Implementation& impl : Implementations()) {
-        SCOPED_TRACE(impl.name);
-        ExpectAll(impl.sub, cases);
+const std::vector<Case> SubParenthesesCases = {
+    {"2+3*4", 14}, {"(1)", Fails}, {"1+(2)", Fails}, {"", Fails}, {"2^10", 1024},
+};
+
+// One column of ScanLimitCases as a plain table.
+std::vector<Case> ScanLimitColumn(std::optional<std::int32_t> ScanLimitCase::*column) {
+    std::vector<Case> cases;
+    for (const ScanLimitCase& c : ScanLimitCases) {
+        cases.push_back({c.text, c.*column});
     }
+    return cases;
 }
 
-TEST(TotalCompute, LeavesItsArgumentAlone) {
-    const std::string text = "(1+2)*8";
-    EXPECT_EQ(TotalCompute(text), 24);
-    EXPECT_EQ(text, "(1+2)*8");
+enum class Entry { Total, Sub };
+
+struct Table {
+    const char* name;
+    Entry entry; // TotalCompute or SubCompute
+    std::vector<Case> cases;
+};
+
+const std::vector<Table>& Tables() {
+    static const std::vector<Table> All = {
+        {"OrderOfOperations", Entry::Total, OrderCases},
+        {"DivisionTruncatesTowardZero", Entry::Total, DivisionCases},
+        {"Groups", Entry::Total, GroupCases},
+        {"Failures", Entry::Total, FailureCases},
+        {"Powers", Entry::Total, PowerCases},
+        {"Operands", Entry::Total, OperandCases},
+        {"LongTexts", Entry::Total, LongCases},
+        {"ScanLimitAndSigns", Entry::Total, ScanLimitColumn(&ScanLimitCase::total)},
+        {"SubScanLimitAndSigns", Entry::Sub, ScanLimitColumn(&ScanLimitCase::sub)},
+        {"SubTreatsParenthesesAsOperandBytes", Entry::Sub, SubParenthesesCases},
+    };
+    return All;
 }
+
+class EvaluatorTable : public ::testing::TestWithParam<std::tuple<Implementation, Table>> {};
+
+TEST_P(EvaluatorTable, GivesEveryRowsValueOrFails) {
+    const auto& [impl, table] = GetParam();
+    ExpectAll(table.entry == Entry::Total ? impl.total : impl.sub, table.cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImplementationByTable, EvaluatorTable,
+                         ::testing::Combine(::testing::ValuesIn(Implementations()),
+                                            ::testing::ValuesIn(Tables())),
+                         [](const ::testing::TestParamInfo<EvaluatorTable::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace quorvel

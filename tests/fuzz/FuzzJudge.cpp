@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(!Evaluate(text), "an input error for a text that evaluates");
         }
         break;
-    case Outcome::NotDealt:
+    case Outcome::NumberNotDealt:
     case Outcome::Success:
     case Outcome::WrongValue:
         Check(dealt.size() == quorvel::CardCount, "a verdict without four cards dealt");

@@ -41,11 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{c1234, "24", Outcome::InputError, 0}, // one number, not four
         CheckCase{c1234, "1+2+3", Outcome::InputError, 0},
         CheckCase{c1234, "1+2+3+", Outcome::InputError, 0},
-        CheckCase{c1234, "1+2+3+5", Outcome::NotDealt, 0},
+        CheckCase{c1234, "1+2+3+5", Outcome::NumberNotDealt, 0},
         CheckCase{{4, 6, 1, 2}, "4*6*1*1", Outcome::Success, 24}, // membership, not a count
         CheckCase{{11, 5, 5, 1}, "5*5-1*1", Outcome::Success, 24},
-        CheckCase{{11, 5, 5, 1}, "5*5-11*1", Outcome::NotDealt, 0},
-        CheckCase{{13, 5, 5, 1}, "0+24+1+1", Outcome::NotDealt, 0},
+        CheckCase{{11, 5, 5, 1}, "5*5-11*1", Outcome::NumberNotDealt, 0},
+        CheckCase{{13, 5, 5, 1}, "0+24+1+1", Outcome::NumberNotDealt, 0},
         CheckCase{c1234, "1+2+3+4+14", Outcome::Success, 24},          // only four numbers compared
         CheckCase{c1234, "1*2*3*4+1/$FFFFFFFE", Outcome::Success, 24}, // 1 / -2 truncates to 0
         CheckCase{c1234, "(1+2)*(3+4)", Outcome::WrongValue, 21},
@@ -95,7 +95,7 @@ TEST(Messages, TextsCaptionsAndIcons) {
         MessageIcon icon;
     } cases[] = {
         {{Outcome::Empty, 0}, "请输入数学表达式!", "提示", MessageIcon::Information},
-        {{Outcome::NotDealt, 0},
+        {{Outcome::NumberNotDealt, 0},
          "您输入的数至少有一个不是系统所发4张扑克中的一个",
          "错误",
          MessageIcon::Error},

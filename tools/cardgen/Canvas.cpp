@@ -98,50 +98,50 @@ Art Rotate180(const Art& art) {
 Canvas::Canvas(int width, int height, Colour fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), fill) {}
 
-Colour Canvas::at(int x, int y) const {
+Colour Canvas::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         throw std::out_of_range("pixel outside the canvas");
     }
     return pixels_[static_cast<size_t>(y * width_ + x)];
 }
 
-void Canvas::set(int x, int y, Colour c) {
+void Canvas::Set(int x, int y, Colour c) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) {
         pixels_[static_cast<size_t>(y * width_ + x)] = c;
     }
 }
 
-void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
+void Canvas::FillRect(int x, int y, int w, int h, Colour c) {
     for (int row = y; row < y + h; ++row) {
         for (int col = x; col < x + w; ++col) {
-            set(col, row, c);
+            Set(col, row, c);
         }
     }
 }
 
-void Canvas::frameRect(int x, int y, int w, int h, Colour c) {
-    fillRect(x, y, w, 1, c);
-    fillRect(x, y + h - 1, w, 1, c);
-    fillRect(x, y, 1, h, c);
-    fillRect(x + w - 1, y, 1, h, c);
+void Canvas::FrameRect(int x, int y, int w, int h, Colour c) {
+    FillRect(x, y, w, 1, c);
+    FillRect(x, y + h - 1, w, 1, c);
+    FillRect(x, y, 1, h, c);
+    FillRect(x + w - 1, y, 1, h, c);
 }
 
-void Canvas::draw(const Art& art, int x, int y, Colour ink) {
+void Canvas::Draw(const Art& art, int x, int y, Colour ink) {
     const int w = ArtWidth(art);
     for (int row = 0; row < static_cast<int>(art.size()); ++row) {
         for (int col = 0; col < w; ++col) {
             const char letter = art[static_cast<size_t>(row)][static_cast<size_t>(col)];
             if (letter != '.') {
-                set(x + col, y + row, ColourOfLetter(letter, ink));
+                Set(x + col, y + row, ColourOfLetter(letter, ink));
             }
         }
     }
 }
 
-void Canvas::drawTurned(const Art& art, int x, int y, Colour ink) {
+void Canvas::DrawTurned(const Art& art, int x, int y, Colour ink) {
     const int w = ArtWidth(art);
     const int h = static_cast<int>(art.size());
-    draw(Rotate180(art), width_ - x - w, height_ - y - h, ink);
+    Draw(Rotate180(art), width_ - x - w, height_ - y - h, ink);
 }
 
 } // namespace cardgen

@@ -53,17 +53,17 @@ class Canvas {
   public:
     Canvas(int width, int height, Colour fill);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Colour at(int x, int y) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Colour At(int x, int y) const;
     // Pixels outside the canvas are dropped, so shapes may overhang an edge.
-    void set(int x, int y, Colour c);
-    void fillRect(int x, int y, int w, int h, Colour c);
-    void frameRect(int x, int y, int w, int h, Colour c);
-    void draw(const Art& art, int x, int y, Colour ink = Colour::Black);
+    void Set(int x, int y, Colour c);
+    void FillRect(int x, int y, int w, int h, Colour c);
+    void FrameRect(int x, int y, int w, int h, Colour c);
+    void Draw(const Art& art, int x, int y, Colour ink = Colour::Black);
     // Draws the art turned upside down into the place that is the 180-degree
     // turn of (x, y, art size) on this canvas, as the lower half of a card.
-    void drawTurned(const Art& art, int x, int y, Colour ink = Colour::Black);
+    void DrawTurned(const Art& art, int x, int y, Colour ink = Colour::Black);
 
   private:
     int width_;

@@ -71,7 +71,7 @@ template <typename Paint> void ForDisc(int cx, int cy, int r, Paint paint) {
 }
 
 void FillDisc(Canvas& c, int cx, int cy, int r, Colour colour) {
-    ForDisc(cx, cy, r, [&](int x, int y) { c.set(x, y, colour); });
+    ForDisc(cx, cy, r, [&](int x, int y) { c.Set(x, y, colour); });
 }
 
 struct Point {
@@ -100,7 +100,7 @@ void Stroke(Canvas& c, Point a, Point b, Point e, int r0, int r1, Colour colour)
 }
 
 void DrawSky(Canvas& c) {
-    c.fillRect(SceneLeft, SceneTop, SceneRight - SceneLeft + 1, Horizon - SceneTop, Colour::Cyan);
+    c.FillRect(SceneLeft, SceneTop, SceneRight - SceneLeft + 1, Horizon - SceneTop, Colour::Cyan);
 }
 
 void DrawSun(Canvas& c) {
@@ -109,7 +109,7 @@ void DrawSun(Canvas& c) {
     const Point rays[] = {{0, -10}, {7, -7}, {10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}};
     for (const Point& ray : rays) {
         for (int step = 7; step <= 8; ++step) {
-            c.set(Cx + ray.x * step / 10, Cy + ray.y * step / 10, Colour::Yellow);
+            c.Set(Cx + ray.x * step / 10, Cy + ray.y * step / 10, Colour::Yellow);
         }
     }
     FillDisc(c, Cx, Cy, 5, Colour::Yellow);
@@ -120,7 +120,7 @@ void DrawSea(Canvas& c) {
     for (int y = Horizon; y <= SceneBottom; ++y) {
         for (int x = SceneLeft; x <= SceneRight; ++x) {
             const int level = std::min(16, (y - Horizon) * 16 / (Shoreline(x) - Horizon + 4));
-            c.set(x, y, Dither(x, y, level) ? Colour::Cyan : Colour::Blue);
+            c.Set(x, y, Dither(x, y, level) ? Colour::Cyan : Colour::Blue);
         }
     }
 }
@@ -130,8 +130,8 @@ void DrawSea(Canvas& c) {
 void DrawSand(Canvas& c) {
     for (int x = SceneLeft; x <= SceneRight; ++x) {
         const int shore = Shoreline(x);
-        c.set(x, shore - 2, Dither(x, shore - 2, 8) ? Colour::White : Colour::Cyan);
-        c.set(x, shore - 1, Colour::White);
+        c.Set(x, shore - 2, Dither(x, shore - 2, 8) ? Colour::White : Colour::Cyan);
+        c.Set(x, shore - 1, Colour::White);
         for (int y = shore; y <= SceneBottom; ++y) {
             const int depth = y - shore;
             Colour colour = Colour::Yellow;
@@ -140,7 +140,7 @@ void DrawSand(Canvas& c) {
             } else if (depth > 12 && Dither(x + 2, y + 1, std::min(2, (depth - 10) / 3))) {
                 colour = Colour::Red;
             }
-            c.set(x, y, colour);
+            c.Set(x, y, colour);
         }
     }
 }
@@ -155,7 +155,7 @@ void DrawTrunk(Canvas& c, Point base, Point bend, Point crown) {
         const int r = (3 * (Steps - t) + 1 * t + Steps / 2) / Steps;
         const bool ring = (t / 4) % 2 == 1;
         ForDisc(p.x, p.y, r, [&](int x, int y) {
-            c.set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
+            c.Set(x, y, ring || !Dither(x, y, 8) ? Colour::Red : Colour::Yellow);
         });
     }
 }
@@ -177,12 +177,12 @@ void DrawPalm(Canvas& c) {
     for (const auto& frond : fronds) {
         for (int t = 12; t < Steps - 8; ++t) {
             const Point p = Bezier(crown, frond[0], frond[1], t, Steps);
-            c.set(p.x, p.y, Colour::Black);
+            c.Set(p.x, p.y, Colour::Black);
         }
     }
     for (const Point nut : {Point{37, 33}, Point{42, 34}, Point{39, 36}}) {
         FillDisc(c, nut.x, nut.y, 1, Colour::Black);
-        c.set(nut.x, nut.y, Colour::Red);
+        c.Set(nut.x, nut.y, Colour::Red);
     }
 }
 
@@ -194,14 +194,14 @@ Canvas DrawCardBack() {
     DrawSun(back);
     DrawSea(back);
     DrawSand(back);
-    back.draw(Cloud, 6, 8);
-    back.draw(Gull, 27, 8);
-    back.draw(Gull, 34, 5);
-    back.draw(Boat, 50, 46);
+    back.Draw(Cloud, 6, 8);
+    back.Draw(Gull, 27, 8);
+    back.Draw(Gull, 34, 5);
+    back.Draw(Boat, 50, 46);
     DrawPalm(back);
-    back.frameRect(SceneLeft - 1, SceneTop - 1, SceneRight - SceneLeft + 3,
+    back.FrameRect(SceneLeft - 1, SceneTop - 1, SceneRight - SceneLeft + 3,
                    SceneBottom - SceneTop + 3, Colour::Black);
-    back.frameRect(0, 0, CardWidth, CardHeight, Colour::Black);
+    back.FrameRect(0, 0, CardWidth, CardHeight, Colour::Black);
     return back;
 }
 

@@ -68,7 +68,7 @@ void DrawPips(Canvas& card, int value, Suit suit) {
     const Art turned = Rotate180(upright);
     for (const Place& place : PipPlaces(value)) {
         // Pips below the middle row face the other end, as on printed cards.
-        card.draw(place.y > Middle ? turned : upright, place.x, place.y, SuitColour(suit));
+        card.Draw(place.y > Middle ? turned : upright, place.x, place.y, SuitColour(suit));
     }
 }
 
@@ -77,7 +77,7 @@ void DrawAce(Canvas& card, Suit suit) {
         throw std::invalid_argument("only the ace of hearts has a picture");
     }
     const Art heart = AceHeart();
-    card.draw(heart, (CardWidth - ArtWidth(heart)) / 2,
+    card.Draw(heart, (CardWidth - ArtWidth(heart)) / 2,
               (CardHeight - static_cast<int>(heart.size())) / 2, SuitColour(suit));
 }
 
@@ -89,8 +89,8 @@ void DrawIndex(Canvas& card, int value, Suit suit) {
     const int rankX = ArtWidth(rank) > 6 ? 2 : 3;
     for (bool turned : {false, true}) {
         auto put = [&](const Art& art, int x, int y) {
-            turned ? card.drawTurned(art, x, y, SuitColour(suit))
-                   : card.draw(art, x, y, SuitColour(suit));
+            turned ? card.DrawTurned(art, x, y, SuitColour(suit))
+                   : card.Draw(art, x, y, SuitColour(suit));
         };
         put(rank, rankX, 4);
         put(sign, 2, 15);
@@ -102,10 +102,10 @@ void DrawIndex(Canvas& card, int value, Suit suit) {
 void DrawCourt(Canvas& card, int value, Suit suit) {
     constexpr int BoxX = 12;
     constexpr int BoxY = 7;
-    card.frameRect(BoxX, BoxY, CourtHalfWidth + 2, 2 * CourtHalfHeight + 2, Colour::Black);
+    card.FrameRect(BoxX, BoxY, CourtHalfWidth + 2, 2 * CourtHalfHeight + 2, Colour::Black);
     const Art half = CourtHalf(value, suit);
-    card.draw(half, BoxX + 1, BoxY + 1, SuitColour(suit));
-    card.drawTurned(half, BoxX + 1, BoxY + 1, SuitColour(suit));
+    card.Draw(half, BoxX + 1, BoxY + 1, SuitColour(suit));
+    card.DrawTurned(half, BoxX + 1, BoxY + 1, SuitColour(suit));
 }
 
 } // namespace
@@ -120,7 +120,7 @@ Canvas DrawFace(int value, Suit suit) {
         DrawCourt(card, value, suit);
     }
     DrawIndex(card, value, suit);
-    card.frameRect(0, 0, CardWidth, CardHeight, Colour::Black);
+    card.FrameRect(0, 0, CardWidth, CardHeight, Colour::Black);
     return card;
 }
 

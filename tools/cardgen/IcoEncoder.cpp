@@ -22,8 +22,8 @@ void PutDirectory(Bytes& out, const Canvas& icon, std::uint32_t imageBytes) {
     Put16LE(out, 0); // reserved
     Put16LE(out, 1); // resource type: icon
     Put16LE(out, 1); // one image
-    Put8(out, static_cast<unsigned>(icon.width()));
-    Put8(out, static_cast<unsigned>(icon.height()));
+    Put8(out, static_cast<unsigned>(icon.Width()));
+    Put8(out, static_cast<unsigned>(icon.Height()));
     Put8(out, PaletteSize);
     Put8(out, 0);    // reserved
     Put16LE(out, 1); // planes
@@ -34,8 +34,8 @@ void PutDirectory(Bytes& out, const Canvas& icon, std::uint32_t imageBytes) {
 
 void PutInfoHeader(Bytes& out, const Canvas& icon, std::uint32_t bitsBytes) {
     Put32LE(out, InfoHeaderSize);
-    Put32LE(out, static_cast<std::uint32_t>(icon.width()));
-    Put32LE(out, static_cast<std::uint32_t>(icon.height() * 2)); // colour bitmap + mask
+    Put32LE(out, static_cast<std::uint32_t>(icon.Width()));
+    Put32LE(out, static_cast<std::uint32_t>(icon.Height() * 2)); // colour bitmap + mask
     Put16LE(out, 1);
     Put16LE(out, 4);
     Put32LE(out, 0); // BI_RGB
@@ -61,38 +61,38 @@ unsigned ColourIndex(Colour c) {
 }
 
 void PutColourRows(Bytes& out, const Canvas& icon) {
-    for (int y = icon.height() - 1; y >= 0; --y) {
+    for (int y = icon.Height() - 1; y >= 0; --y) {
         const size_t start = out.size();
-        for (int x = 0; x < icon.width(); x += 2) {
-            Put8(out, ColourIndex(icon.at(x, y)) << 4 | ColourIndex(icon.at(x + 1, y)));
+        for (int x = 0; x < icon.Width(); x += 2) {
+            Put8(out, ColourIndex(icon.At(x, y)) << 4 | ColourIndex(icon.At(x + 1, y)));
         }
-        out.resize(start + Stride(icon.width(), 4), 0);
+        out.resize(start + Stride(icon.Width(), 4), 0);
     }
 }
 
 void PutMaskRows(Bytes& out, const Canvas& icon) {
-    for (int y = icon.height() - 1; y >= 0; --y) {
+    for (int y = icon.Height() - 1; y >= 0; --y) {
         const size_t start = out.size();
-        for (int x = 0; x < icon.width(); x += 8) {
+        for (int x = 0; x < icon.Width(); x += 8) {
             unsigned bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                const bool seeThrough = icon.at(x + bit, y) == Colour::Transparent;
+                const bool seeThrough = icon.At(x + bit, y) == Colour::Transparent;
                 bits |= (seeThrough ? 1u : 0u) << (7 - bit);
             }
             Put8(out, bits);
         }
-        out.resize(start + Stride(icon.width(), 1), 0);
+        out.resize(start + Stride(icon.Width(), 1), 0);
     }
 }
 
 } // namespace
 
 Bytes EncodeIco4(const Canvas& icon) {
-    if (icon.width() % 8 != 0 || icon.width() > 255 || icon.height() > 255) {
+    if (icon.Width() % 8 != 0 || icon.Width() > 255 || icon.Height() > 255) {
         throw std::invalid_argument("icon size must be a multiple of 8 below 256");
     }
-    const std::uint32_t bitsBytes = (Stride(icon.width(), 4) + Stride(icon.width(), 1)) *
-                                    static_cast<std::uint32_t>(icon.height());
+    const std::uint32_t bitsBytes = (Stride(icon.Width(), 4) + Stride(icon.Width(), 1)) *
+                                    static_cast<std::uint32_t>(icon.Height());
     Bytes out;
     PutDirectory(out, icon, InfoHeaderSize + PaletteBytes + bitsBytes);
     PutInfoHeader(out, icon, bitsBytes);

@@ -70,15 +70,15 @@ const Art Four = {
 
 // The signs two by two, each heart with a glint of white.
 void DrawSigns(Canvas& icon) {
-    icon.draw(Spade, 1, 1, Colour::Black);
-    icon.set(4, 7, Colour::Silver);
+    icon.Draw(Spade, 1, 1, Colour::Black);
+    icon.Set(4, 7, Colour::Silver);
     const struct {
         int x, y;
         Colour colour;
     } hearts[] = {{17, 2, Colour::Red}, {1, 18, Colour::Maroon}, {17, 18, Colour::Purple}};
     for (const auto& heart : hearts) {
-        icon.draw(Heart, heart.x, heart.y, heart.colour);
-        icon.set(heart.x + 2, heart.y + 1, Colour::White);
+        icon.Draw(Heart, heart.x, heart.y, heart.colour);
+        icon.Set(heart.x + 2, heart.y + 1, Colour::White);
     }
 }
 
@@ -86,11 +86,11 @@ void DrawSigns(Canvas& icon) {
 // from the signs behind them.
 void DrawNumber(Canvas& icon) {
     Canvas digits(IconSize, IconSize, Colour::Transparent);
-    digits.draw(Two, 6, 10, Colour::Yellow);
-    digits.draw(Four, 18, 10, Colour::Yellow);
+    digits.Draw(Two, 6, 10, Colour::Yellow);
+    digits.Draw(Four, 18, 10, Colour::Yellow);
     auto isDigit = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < IconSize && y < IconSize &&
-               digits.at(x, y) == Colour::Yellow;
+               digits.At(x, y) == Colour::Yellow;
     };
     for (int y = 0; y < IconSize; ++y) {
         for (int x = 0; x < IconSize; ++x) {
@@ -101,7 +101,7 @@ void DrawNumber(Canvas& icon) {
                 }
             }
             if (nearDigit) {
-                icon.set(x, y, isDigit(x, y) ? Colour::Yellow : Colour::Black);
+                icon.Set(x, y, isDigit(x, y) ? Colour::Yellow : Colour::Black);
             }
         }
     }

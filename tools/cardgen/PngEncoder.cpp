@@ -69,10 +69,10 @@ unsigned PaletteEntry(Colour c) {
 
 Bytes ScaledScanlines(const Canvas& picture, int scale) {
     Bytes raw;
-    for (int y = 0; y < picture.height() * scale; ++y) {
+    for (int y = 0; y < picture.Height() * scale; ++y) {
         Put8(raw, 0); // filter: none
-        for (int x = 0; x < picture.width() * scale; ++x) {
-            Put8(raw, PaletteEntry(picture.at(x / scale, y / scale)));
+        for (int x = 0; x < picture.Width() * scale; ++x) {
+            Put8(raw, PaletteEntry(picture.At(x / scale, y / scale)));
         }
     }
     return raw;
@@ -104,7 +104,7 @@ Bytes EncodePng(const Canvas& picture, int scale) {
         throw std::invalid_argument("PNG scale must be at least 1");
     }
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(out, "IHDR", HeaderChunk(picture.width() * scale, picture.height() * scale));
+    PutChunk(out, "IHDR", HeaderChunk(picture.Width() * scale, picture.Height() * scale));
     PutChunk(out, "PLTE", PaletteChunk());
     PutChunk(out, "tRNS", Bytes{0}); // entry 0 fully transparent, all others opaque
     PutChunk(out, "IDAT", ZlibStored(ScaledScanlines(picture, scale)));

@@ -1,8 +1,22 @@
 #include "Arguments.h"
 
+#include "CardWords.h"
+
+#include <cctype>
 #include <cstdio>
+#include <iostream>
 
 namespace quorvel::cli {
+
+int RunMain(std::string_view program, int argc, char** argv,
+            int (*run)(const std::vector<std::string_view>& args)) {
+    try {
+        return run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << program << ": " << error.what() << " (see " << program << " --help)\n";
+        return ExitUsage;
+    }
+}
 
 std::string Quoted(std::string_view argument) {
     std::string text = "'";
@@ -24,6 +38,86 @@ std::string Quoted(std::string_view argument) {
         text += "...";
     }
     return text;
+}
+
+bool IsOption(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+Option ReadOption(std::string_view arg) {
+    Option option{arg, arg, std::nullopt};
+    const std::size_t equals = arg.find('=');
+    if (arg.substr(0, 2) == "--" && equals != std::string_view::npos) {
+        option.name = arg.substr(0, equals);
+        option.value = arg.substr(equals + 1);
+    }
+    return option;
+}
+
+std::string_view TakeValue(const Option& option, const std::vector<std::string_view>& args,
+                           std::size_t& next, const std::string& missing) {
+    if (option.value) {
+        return *option.value;
+    }
+    if (next >= args.size()) {
+        throw UsageError(missing);
+    }
+    return args[next++];
+}
+
+void RefuseValue(const Option& option) {
+    if (option.value) {
+        throw UsageError(std::string(option.name) + " takes no value, got " + Quoted(option.text));
+    }
+}
+
+CardValues ReadCards(const std::vector<std::string_view>& words) {
+    if (words.size() != static_cast<std::size_t>(CardCount)) {
+        throw UsageError("four cards wanted, " + std::to_string(words.size()) + " given");
+    }
+    CardValues cards;
+    for (const std::string_view word : words) {
+        const CardWordReading reading = ParseCardWord(word);
+        switch (reading.kind) {
+        case CardWordKind::Card:
+            cards.push_back(reading.value);
+            continue;
+        case CardWordKind::OutOfRange:
+            throw UsageError("card value " + Quoted(word) + " out of range: cards are " +
+                             AcceptedCardWords());
+        case CardWordKind::NoCard:
+            break;
+        }
+        throw UsageError(Quoted(word) + " is not a card: cards are " + AcceptedCardWords());
+    }
+    return cards;
+}
+
+CardValues ReadCardList(std::string_view text) {
+    std::vector<std::string_view> words;
+    if (!text.empty()) {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = text.find(',', start);
+            words.push_back(text.substr(start, comma - start));
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!words[i].empty()) {
+            continue;
+        }
+        if (i == 0) {
+            throw UsageError("an empty card: a comma before the first card");
+        }
+        if (i + 1 == words.size()) {
+            throw UsageError("an empty card: a comma after the last card");
+        }
+        throw UsageError("an empty card: two commas with no card between them");
+    }
+    return ReadCards(words);
 }
 
 } // namespace quorvel::cli

@@ -1,11 +1,35 @@
-// How the command-line companions show an argument in a message.
+// What the command-line companions share: their exit codes, how a bad command
+// line is reported, how an argument is shown in a message, how options and
+// cards are read.
 #pragma once
 
+#include "Cards.h"
+
 #include <cstddef>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::cli {
+
+constexpr int ExitOk = 0;
+constexpr int ExitNoAnswer = 1; // quorvel-solve: the deal has no answer
+constexpr int ExitUsage = 2;
+
+// A bad command line. what() is the reason alone; RunMain adds the program's
+// name and the pointer to --help.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs `run` on the arguments behind the program's name. A UsageError becomes
+// one line on stderr, "<program>: <reason> (see <program> --help)", and
+// ExitUsage; nothing has been read from standard input by then.
+int RunMain(std::string_view program, int argc, char** argv,
+            int (*run)(const std::vector<std::string_view>& args));
 
 // The most bytes of an argument that a message shows.
 constexpr std::size_t MaxShownBytes = 40;
@@ -15,5 +39,36 @@ constexpr std::size_t MaxShownBytes = 40;
 // \', \\), and an argument longer than MaxShownBytes is cut there and
 // followed by "...".
 std::string Quoted(std::string_view argument);
+
+// "-h", "--cards", "--cards=A,2,3,K": a '-' and more. A '-' before a digit
+// makes a negative number, which the tools take as a value (and refuse as a
+// card), and "-" alone is no option either.
+bool IsOption(std::string_view arg);
+
+// An option as written. A long option may carry its value behind '='
+// ("--cards=A,2,3,K"); the name is then the part before it.
+struct Option {
+    std::string_view text;                 // the whole argument
+    std::string_view name;                 // "--cards"
+    std::optional<std::string_view> value; // "A,2,3,K", or none without '='
+};
+Option ReadOption(std::string_view arg);
+
+// The value of an option that takes one: the value behind '=', or else the
+// argument at `next`, which is then used up. Throws UsageError(missing) when
+// there is neither.
+std::string_view TakeValue(const Option& option, const std::vector<std::string_view>& args,
+                           std::size_t& next, const std::string& missing);
+
+// Throws UsageError when an option that takes no value was given one.
+void RefuseValue(const Option& option);
+
+// Four cards, one word each as ParseCardWord takes them. Throws UsageError
+// naming how many cards were given, or the first wrong card and why.
+CardValues ReadCards(const std::vector<std::string_view>& words);
+
+// Four cards in one argument, separated by commas ("A,2,3,K"); an empty card
+// is refused with where it stands. Throws UsageError as ReadCards does.
+CardValues ReadCardList(std::string_view text);
 
 } // namespace quorvel::cli

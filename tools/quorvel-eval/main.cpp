@@ -1,7 +1,7 @@
 // quorvel-eval: reads expressions from standard input, one per line, and
 // prints for each the value the game's evaluator gives, or "error".
-// With --cards A,2,3,K it prints the game's verdict for that deal instead:
-// empty, not-dealt, success, wrong <value> or input-error.
+// With --cards A,2,3,K (or --cards=A,2,3,K) it prints the game's verdict for
+// that deal instead: empty, not-dealt, success, wrong <value> or input-error.
 //
 // A line is every byte up to, not including, '\n'; a '\r' before it belongs
 // to the expression, as does any other byte. A last line without '\n' still
@@ -17,16 +17,14 @@
 #include "Evaluator.h"
 
 #include <iostream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitUsage = 2;
+using quorvel::cli::Quoted;
+using quorvel::cli::UsageError;
 
 // std::getline keeps every byte but '\n' and returns a last line without one.
 bool ReadLine(std::istream& in, std::string& line) {
@@ -52,7 +50,7 @@ int RunEvaluate(std::istream& in, std::ostream& out) {
         WriteLine(out, EvaluateLine(line));
     }
     out.flush();
-    return ExitOk;
+    return quorvel::cli::ExitOk;
 }
 
 // The game's verdict on one expression for the dealt cards.
@@ -62,7 +60,7 @@ std::string JudgeLine(const std::string& line, const quorvel::CardValues& dealt)
     switch (verdict.outcome) {
     case quorvel::Outcome::Empty:
         return "empty";
-    case quorvel::Outcome::NotDealt:
+    case quorvel::Outcome::NumberNotDealt:
         return "not-dealt";
     case quorvel::Outcome::Success:
         return "success";
@@ -80,28 +78,7 @@ int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& car
         WriteLine(out, JudgeLine(line, cards));
     }
     out.flush();
-    return ExitOk;
-}
-
-// "A,2,3,K": four card words, each as quorvel-solve takes it.
-std::optional<quorvel::CardValues> ParseCards(const std::string& text) {
-    if (text.empty() || text.back() == ',') {
-        return std::nullopt;
-    }
-    quorvel::CardValues cards;
-    std::istringstream fields(text);
-    std::string field;
-    while (std::getline(fields, field, ',')) {
-        const quorvel::CardWordReading reading = quorvel::ParseCardWord(field);
-        if (reading.kind != quorvel::CardWordKind::Card) {
-            return std::nullopt;
-        }
-        cards.push_back(reading.value);
-    }
-    if (cards.size() != static_cast<std::size_t>(quorvel::CardCount)) {
-        return std::nullopt;
-    }
-    return cards;
+    return quorvel::cli::ExitOk;
 }
 
 void PrintHelp(std::ostream& out) {
@@ -115,7 +92,8 @@ void PrintHelp(std::ostream& out) {
            "                 input-error; CARDS are four of "
         << quorvel::AcceptedCardWords()
         << "\n"
-           "                 separated by commas, as in --cards A,2,3,K\n"
+           "                 in one argument, separated by commas, as in\n"
+           "                 --cards A,2,3,K or --cards=A,2,3,K\n"
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
@@ -123,54 +101,59 @@ void PrintHelp(std::ostream& out) {
            "arguments.\n";
 }
 
-// A bad command line: one line on stderr, exit code 2, standard input unread.
-int UsageError(const std::string& message) {
-    std::cerr << "quorvel-eval: " << message << " (see quorvel-eval --help)\n";
-    return ExitUsage;
+// --cards CARDS or --cards=CARDS, and nothing behind it.
+quorvel::CardValues ReadCardsOption(const quorvel::cli::Option& option,
+                                    const std::vector<std::string_view>& args) {
+    std::size_t next = 1;
+    const std::string_view value = quorvel::cli::TakeValue(
+        option, args, next, "--cards needs four cards, as in --cards A,2,3,K");
+    quorvel::CardValues cards;
+    try {
+        cards = quorvel::cli::ReadCardList(value);
+    } catch (const UsageError& error) {
+        if (next < args.size()) {
+            // --cards 3 3 8 8: the shell's way of listing, not this option's.
+            throw UsageError("--cards takes the four cards as one argument, separated by "
+                             "commas, as in --cards 3,3,8,8");
+        }
+        throw UsageError("bad --cards value " + Quoted(value) + ": " + error.what());
+    }
+    if (next < args.size()) {
+        throw UsageError("unexpected argument " + Quoted(args[next]));
+    }
+    return cards;
 }
 
-bool IsOption(std::string_view arg) {
-    return arg.size() > 1 && arg[0] == '-';
+int Run(const std::vector<std::string_view>& args) {
+    if (args.empty()) {
+        return RunEvaluate(std::cin, std::cout);
+    }
+    if (!quorvel::cli::IsOption(args[0])) {
+        throw UsageError("unexpected argument " + Quoted(args[0]));
+    }
+    const quorvel::cli::Option option = quorvel::cli::ReadOption(args[0]);
+    if (option.name == "--help" || option.name == "-h" || option.name == "--version") {
+        quorvel::cli::RefuseValue(option);
+        if (args.size() > 1) {
+            throw UsageError(std::string(option.name) + " takes no other arguments, got " +
+                             Quoted(args[1]));
+        }
+        if (option.name == "--version") {
+            std::cout << "quorvel-eval " << QUORVEL_VERSION << '\n';
+        } else {
+            PrintHelp(std::cout);
+        }
+        return quorvel::cli::ExitOk;
+    }
+    if (option.name == "--cards") {
+        return RunJudge(std::cin, std::cout, ReadCardsOption(option, args));
+    }
+    throw UsageError("unknown option " + Quoted(option.name));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        return RunEvaluate(std::cin, std::cout);
-    }
-    const std::string_view first = args[0];
-    if (first == "--help" || first == "-h" || first == "--version") {
-        if (args.size() > 1) {
-            return UsageError(std::string(first) + " takes no other arguments, got " +
-                              quorvel::cli::Quoted(args[1]));
-        }
-        if (first == "--version") {
-            std::cout << "quorvel-eval " << QUORVEL_VERSION << '\n';
-        } else {
-            PrintHelp(std::cout);
-        }
-        return ExitOk;
-    }
-    if (first == "--cards") {
-        if (args.size() < 2) {
-            return UsageError("--cards needs four cards, as in --cards A,2,3,K");
-        }
-        if (args.size() > 2) {
-            return UsageError("unexpected argument " + quorvel::cli::Quoted(args[2]));
-        }
-        const auto cards = ParseCards(std::string(args[1]));
-        if (!cards) {
-            return UsageError("bad --cards value " + quorvel::cli::Quoted(args[1]) +
-                              ": four values from " + quorvel::AcceptedCardWords() +
-                              " wanted, as in --cards A,2,3,K");
-        }
-        return RunJudge(std::cin, std::cout, *cards);
-    }
-    if (IsOption(first)) {
-        return UsageError("unknown option " + quorvel::cli::Quoted(first));
-    }
-    return UsageError("unexpected argument " + quorvel::cli::Quoted(first));
+    return quorvel::cli::RunMain("quorvel-eval", argc, argv, Run);
 }

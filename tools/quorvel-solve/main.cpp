@@ -7,6 +7,7 @@
 // answers and the simplest answer ("-" for none), separated by tabs.
 // --count compares how many of the 1820 multisets the game's rules and the
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
+// None of the options takes a value, so "--all=1" is refused as well.
 //
 // It speaks English, as quorvel-eval does: both are tools for developers and
 // scripts, whose output words (success, wrong 10, input-error) are English
@@ -17,59 +18,34 @@
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
-#include <cctype>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitNoAnswer = 1;
-constexpr int ExitUsage = 2;
-constexpr const char* SeeHelp = "see quorvel-solve --help";
+using quorvel::cli::Quoted;
+using quorvel::cli::UsageError;
 
-// A bad argument; its text is the line shown on stderr.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-int ParseCard(const std::string& arg) {
-    const quorvel::CardWordReading reading = quorvel::ParseCardWord(arg);
-    switch (reading.kind) {
-    case quorvel::CardWordKind::Card:
-        return reading.value;
-    case quorvel::CardWordKind::OutOfRange:
-        throw UsageError("card value " + quorvel::cli::Quoted(arg) + " out of range: cards are " +
-                         quorvel::AcceptedCardWords());
-    case quorvel::CardWordKind::NoCard:
-        break;
+int SolveOne(const std::vector<std::string_view>& args) {
+    // 3,3,8,8: quorvel-eval's way of writing a deal, not this tool's.
+    if (args.size() == 1 && args[0].find(',') != std::string_view::npos) {
+        throw UsageError("the four cards are four arguments, as in quorvel-solve 3 3 8 8");
     }
-    throw UsageError(quorvel::cli::Quoted(arg) + " is not a card: cards are " +
-                     quorvel::AcceptedCardWords());
-}
-
-int SolveOne(const std::vector<std::string>& args) {
-    if (args.size() != static_cast<std::size_t>(quorvel::CardCount)) {
-        throw UsageError("four cards wanted, " + std::to_string(args.size()) + " given (" +
-                         SeeHelp + ")");
-    }
-    quorvel::CardValues cards;
-    for (const auto& arg : args) {
-        cards.push_back(ParseCard(arg));
-    }
+    const quorvel::CardValues cards = quorvel::cli::ReadCards(args);
     const auto answers = quorvel::Solver().Solve(cards);
     if (answers.empty()) {
-        std::cerr << "quorvel-solve: no answer: these four cards do not make 24\n";
-        return ExitNoAnswer;
+        std::cerr << "quorvel-solve: no answer: these four cards do not make "
+                  << quorvel::TargetValue << '\n';
+        return quorvel::cli::ExitNoAnswer;
     }
     for (const auto& answer : answers) {
         std::cout << answer.text << '\n';
     }
-    return ExitOk;
+    return quorvel::cli::ExitOk;
 }
 
 int PrintTable() {
@@ -84,7 +60,7 @@ int PrintTable() {
               << '\n';
     }
     std::cout << table.str();
-    return ExitOk;
+    return quorvel::cli::ExitOk;
 }
 
 int PrintCounts() {
@@ -101,7 +77,7 @@ int PrintCounts() {
               << game << " / " << deals.size() << '\n'
               << "ordinary rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary
               << " / " << deals.size() << '\n';
-    return ExitOk;
+    return quorvel::cli::ExitOk;
 }
 
 void PrintHelp() {
@@ -111,7 +87,8 @@ void PrintHelp() {
                  "once and that the game accepts, one a line, simplest first.\n"
                  "A CARD is "
               << quorvel::AcceptedCardWords()
-              << ", in either case.\n"
+              << ", in either case; the four cards are four\n"
+                 "arguments, as in quorvel-solve 3 3 8 8.\n"
                  "\n"
                  "  --all        one line for each of the 1820 deals: the cards, the number\n"
                  "               of answers and the simplest answer (- for none), by tabs\n"
@@ -124,46 +101,35 @@ void PrintHelp() {
                  "2 bad arguments.\n";
 }
 
-bool IsOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1]));
-}
-
-int Run(const std::vector<std::string>& args) {
-    std::string option;
-    for (const auto& arg : args) {
-        if (IsOption(arg)) {
-            option = arg;
-            break;
-        }
-    }
-    if (option.empty()) {
+int Run(const std::vector<std::string_view>& args) {
+    const auto found = std::find_if(args.begin(), args.end(), quorvel::cli::IsOption);
+    if (found == args.end()) {
         return SolveOne(args);
     }
-    if (option != "--all" && option != "--count" && option != "--help" && option != "-h" &&
-        option != "--version") {
-        throw UsageError("unknown option " + quorvel::cli::Quoted(option) + " (" + SeeHelp + ")");
+    const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
+    const std::string_view name = option.name;
+    if (name != "--all" && name != "--count" && name != "--help" && name != "-h" &&
+        name != "--version") {
+        throw UsageError("unknown option " + Quoted(name));
     }
+    quorvel::cli::RefuseValue(option);
     if (args.size() > 1) {
-        throw UsageError(option + " takes no other arguments (" + SeeHelp + ")");
+        const std::string_view other = found == args.begin() ? args[1] : args[0];
+        throw UsageError(std::string(name) + " takes no other arguments, got " + Quoted(other));
     }
-    if (option == "--help" || option == "-h") {
+    if (name == "--help" || name == "-h") {
         PrintHelp();
-        return ExitOk;
+        return quorvel::cli::ExitOk;
     }
-    if (option == "--version") {
+    if (name == "--version") {
         std::cout << "quorvel-solve " << QUORVEL_VERSION << '\n';
-        return ExitOk;
+        return quorvel::cli::ExitOk;
     }
-    return option == "--all" ? PrintTable() : PrintCounts();
+    return name == "--all" ? PrintTable() : PrintCounts();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
-        std::cerr << "quorvel-solve: " << error.what() << '\n';
-        return ExitUsage;
-    }
+    return quorvel::cli::RunMain("quorvel-solve", argc, argv, Run);
 }

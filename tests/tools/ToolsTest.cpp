@@ -1,0 +1,402 @@
+// quorvel-eval and quorvel-solve as a user runs them: the real binaries, with
+// standard input, output, error and the exit code checked whole, from one
+// table of cases.
+#include "AnswerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+const std::string Eval = QUORVEL_EVAL_BINARY;
+const std::string Solve = QUORVEL_SOLVE_BINARY;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the binary with exactly these arguments (no shell in between) and
+// `input` as its standard input.
+ToolRun RunTool(const std::string& binary, const std::vector<std::string>& args,
+                const std::string& input = "") {
+    const std::string base = ::testing::TempDir() + "quorvel-tool-" + std::to_string(getpid());
+    const std::string inPath = base + ".in";
+    const std::string outPath = base + ".out";
+    const std::string errPath = base + ".err";
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const auto& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(inPath.c_str(), O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(err, 2) < 0) {
+            _exit(126);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ToolRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    for (const auto& path : {inPath, outPath, errPath}) {
+        std::remove(path.c_str());
+    }
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct Case {
+    std::string tool; // Eval or Solve
+    std::vector<std::string> args;
+    std::string input;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// The printed form of a case, for a failure's message.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << (c.tool == Eval ? "quorvel-eval" : "quorvel-solve");
+    for (const auto& arg : c.args) {
+        *os << " [" << arg << "]";
+    }
+}
+
+// The input of the cases that must leave standard input unread: reading it
+// would print "2".
+const std::string Unread = "1+1\n";
+
+// A bad command line: one line on stderr, nothing on stdout, exit code 2.
+Case Refused(const std::string& tool, std::vector<std::string> args, const std::string& reason) {
+    const std::string name = tool == Eval ? "quorvel-eval" : "quorvel-solve";
+    return {tool,   std::move(args),
+            Unread, 2,
+            "",     name + ": " + reason + " (see " + name + " --help)\n"};
+}
+
+Case Judged(std::vector<std::string> args, const std::string& input, const std::string& out) {
+    return {Eval, std::move(args), input, 0, out, ""};
+}
+
+const std::string CardsAre = ": cards are 1 to 13 or A, J, Q, K";
+const std::string OneArgument =
+    "--cards takes the four cards as one argument, separated by commas, as in --cards 3,3,8,8";
+const std::string LongWord(100, 'y');
+const std::string Letters = "2*3*2*2\n13+2+3+6\n1+2+3+1\n";
+const std::string LettersJudged = "success\nnot-dealt\nwrong 7\n";
+const std::string NoAnswer = "quorvel-solve: no answer: these four cards do not make 24\n";
+
+std::string BadCards(const std::string& value, const std::string& reason) {
+    return "bad --cards value '" + value + "': " + reason;
+}
+
+std::vector<Case> EvalCases() {
+    std::vector<Case> cases = {
+        // Values, one line each; "\r" and a leading space belong to the expression.
+        {Eval,
+         {},
+         "1*2*3*4\n(1+2+3)*4\n3-10\n\n2+3\r\n 3+4\n$A+14\n2147483647+1\n" +
+             [] {
+                 std::string chain;
+                 for (int i = 0; i < 999; ++i) {
+                     chain += "1+";
+                 }
+                 return chain;
+             }() +
+             "1\n5/0\n8/3",
+         0,
+         "24\n24\nerror\nerror\nerror\n7\n24\nerror\n1000\nerror\n2\n",
+         ""},
+        {Eval, {}, "", 0, "", ""},
+
+        // --cards: the game's verdict for each line.
+        Judged({"--cards", "1,2,3,4"},
+               "1*2*3*4\n\n1+2+3+4\n1+2+3+5\n24\n1+2+3+4+14\n4-3-2-1\n1*2*3*4\r\n(1+2)*(3+4)",
+               "success\nempty\nwrong 10\nnot-dealt\ninput-error\nsuccess\ninput-error\n"
+               "input-error\nwrong 21\n"),
+        // J counts as 1 on every line, not only after the first check.
+        Judged({"--cards", "11,5,5,1"}, "5*5-1*1\n5*5-11*1\n5*5-1*1\n",
+               "success\nnot-dealt\nsuccess\n"),
+        Judged({"--cards", "3,3,8,8"}, "8/(3-8/3)\n(3+8)/3*8\n", "wrong 8\nsuccess\n"),
+        // Cards as quorvel-solve takes them: A, J, Q, K in either case, leading zeros.
+        Judged({"--cards", "A,2,3,K"}, Letters, LettersJudged),
+        Judged({"--cards", "a,02,3,k"}, Letters, LettersJudged),
+        Judged({"--cards", "1,2,3,13"}, Letters, LettersJudged),
+        // The value may also stand behind '=', as scripts write long options.
+        Judged({"--cards=3,3,8,8"}, "8/(3-8/3)\n(3+8)/3*8\n", "wrong 8\nsuccess\n"),
+        Judged({"--cards=a,02,3,k"}, Letters, LettersJudged),
+
+        // Bad command lines.
+        Refused(Eval, {"--bogus"}, "unknown option '--bogus'"),
+        Refused(Eval, {"--bogus=1"}, "unknown option '--bogus'"),
+        Refused(Eval, {"x"}, "unexpected argument 'x'"),
+        Refused(Eval, {"-3"}, "unexpected argument '-3'"),
+        Refused(Eval, {"--cards"}, "--cards needs four cards, as in --cards A,2,3,K"),
+        Refused(Eval, {"--help", "extra"}, "--help takes no other arguments, got 'extra'"),
+        Refused(Eval, {"-h", "-h"}, "-h takes no other arguments, got '-h'"),
+        Refused(Eval, {"--version", "1"}, "--version takes no other arguments, got '1'"),
+        Refused(Eval, {"--help=x"}, "--help takes no value, got '--help=x'"),
+        Refused(Eval, {"--version="}, "--version takes no value, got '--version='"),
+        Refused(Eval, {"--cards", "1,2,3,4", "extra"}, "unexpected argument 'extra'"),
+        Refused(Eval, {"--cards=1,2,3,4", "extra"}, "unexpected argument 'extra'"),
+        Refused(Eval, {"--CARDS", "1,2,3,4"}, "unknown option '--CARDS'"),
+        Refused(Eval, {"1,2,3,4"}, "unexpected argument '1,2,3,4'"),
+        // Arguments are shown up to 40 bytes, escaped.
+        Refused(Eval, {"--" + LongWord}, "unknown option '--" + LongWord.substr(0, 38) + "'..."),
+        Refused(Eval, {"--" + LongWord.substr(0, 38)},
+                "unknown option '--" + LongWord.substr(0, 38) + "'"),
+        Refused(Eval, {"--" + LongWord.substr(0, 39)},
+                "unknown option '--" + LongWord.substr(0, 38) + "'..."),
+        Refused(Eval, {"--\x1b\tx"}, "unknown option '--\\x1b\\x09x'"),
+        Refused(Eval, {"--it's"}, "unknown option '--it\\'s'"),
+
+        // The cards as separate arguments, the way quorvel-solve takes them.
+        Refused(Eval, {"--cards", "3", "3", "8", "8"}, OneArgument),
+        Refused(Eval, {"--cards=3", "3", "8", "8"}, OneArgument),
+        Refused(Eval, {"--cards", "3,", "3,", "8,", "8"}, OneArgument),
+
+        // A bad deal: the value, and what is wrong with it.
+        Refused(Eval, {"--cards", "1,2,3"}, BadCards("1,2,3", "four cards wanted, 3 given")),
+        Refused(Eval, {"--cards", "1,2,3,4,5"},
+                BadCards("1,2,3,4,5", "four cards wanted, 5 given")),
+        Refused(Eval, {"--cards", ""}, BadCards("", "four cards wanted, 0 given")),
+        Refused(Eval, {"--cards="}, BadCards("", "four cards wanted, 0 given")),
+        Refused(Eval, {"--cards", "0,2,3,4"},
+                BadCards("0,2,3,4", "card value '0' out of range" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,3,14"},
+                BadCards("1,2,3,14", "card value '14' out of range" + CardsAre)),
+        Refused(Eval, {"--cards=1,2,3,14"},
+                BadCards("1,2,3,14", "card value '14' out of range" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,3,-4"},
+                BadCards("1,2,3,-4", "card value '-4' out of range" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,x,4"}, BadCards("1,2,x,4", "'x' is not a card" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,3,AA"},
+                BadCards("1,2,3,AA", "'AA' is not a card" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,3,+4"},
+                BadCards("1,2,3,+4", "'+4' is not a card" + CardsAre)),
+        Refused(Eval, {"--cards", "1,2,3,4,"},
+                BadCards("1,2,3,4,", "an empty card: a comma after the last card")),
+        Refused(Eval, {"--cards", ",1,2,3,4"},
+                BadCards(",1,2,3,4", "an empty card: a comma before the first card")),
+        Refused(Eval, {"--cards", "1,,3,4"},
+                BadCards("1,,3,4", "an empty card: two commas with no card between them")),
+    };
+    return cases;
+}
+
+std::vector<Case> SolveCases() {
+    return {
+        {Solve, {"1", "2", "3", "4"}, "", 0, "1*2*3*4\n2*3*4/1\n(1+2+3)*4\n(1+3)*(2+4)\n", ""},
+        // Standard output carries answers only, so that a pipe into
+        // quorvel-eval gets no line to judge; the message goes to stderr.
+        {Solve, {"A", "J", "q", "K"}, "", 1, "", NoAnswer},
+        {Solve, {"12", "12", "12", "12"}, "", 1, "", NoAnswer},
+
+        Refused(Solve, {}, "four cards wanted, 0 given"),
+        Refused(Solve, {"1", "2", "3"}, "four cards wanted, 3 given"),
+        Refused(Solve, {"1", "2", "3", "4", "5"}, "four cards wanted, 5 given"),
+        Refused(Solve, {"14", "2", "3", "4"}, "card value '14' out of range" + CardsAre),
+        Refused(Solve, {"1", "0", "3", "4"}, "card value '0' out of range" + CardsAre),
+        Refused(Solve, {"1", "2", "-3", "4"}, "card value '-3' out of range" + CardsAre),
+        Refused(Solve, {"1", "2", "3", "99999999999999999999"},
+                "card value '99999999999999999999' out of range" + CardsAre),
+        Refused(Solve, {"X", "2", "3", "4"}, "'X' is not a card" + CardsAre),
+        Refused(Solve, {"1", "2", "3", "1.5"}, "'1.5' is not a card" + CardsAre),
+        Refused(Solve, {"1", "2", "3", "AA"}, "'AA' is not a card" + CardsAre),
+        Refused(Solve, {"1", "2", "3", ""}, "'' is not a card" + CardsAre),
+        Refused(Solve, {"1", "2", "3", LongWord},
+                "'" + LongWord.substr(0, 40) + "'... is not a card" + CardsAre),
+        Refused(Solve, {"1", "2", "3", "\x1b\x7f\xe4"},
+                "'\\x1b\\x7f\\xe4' is not a card" + CardsAre),
+        // The cards written the way quorvel-eval takes them.
+        Refused(Solve, {"3,3,8,8"},
+                "the four cards are four arguments, as in quorvel-solve 3 3 8 8"),
+        Refused(Solve, {"--bogus"}, "unknown option '--bogus'"),
+        Refused(Solve, {"-x"}, "unknown option '-x'"),
+        Refused(Solve, {"--" + LongWord}, "unknown option '--" + LongWord.substr(0, 38) + "'..."),
+        Refused(Solve, {"--all", "1"}, "--all takes no other arguments, got '1'"),
+        Refused(Solve, {"1", "2", "3", "--count"}, "--count takes no other arguments, got '1'"),
+        Refused(Solve, {"--help", "1"}, "--help takes no other arguments, got '1'"),
+        Refused(Solve, {"--version", "-h"}, "--version takes no other arguments, got '-h'"),
+        // No option of quorvel-solve takes a value.
+        Refused(Solve, {"--all=1"}, "--all takes no value, got '--all=1'"),
+        Refused(Solve, {"--count="}, "--count takes no value, got '--count='"),
+    };
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases = EvalCases();
+    for (auto& c : SolveCases()) {
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+class Tool : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Tool, GivesTheOutputErrorAndExitCodeOfItsRow) {
+    const Case& c = GetParam();
+    const ToolRun run = RunTool(c.tool, c.args, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Tool, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return (info.param.tool == Eval ? std::string("eval_")
+                                                             : std::string("solve_")) +
+                                    std::to_string(info.index);
+                         });
+
+TEST(Tools, HelpListsEveryOptionOnStdout) {
+    const struct {
+        std::string tool;
+        std::string usage;
+        std::vector<std::string> options;
+    } cases[] = {
+        {Eval, "usage: quorvel-eval ", {"--cards CARDS", "-h, --help", "--version"}},
+        {Solve,
+         "usage: quorvel-solve CARD CARD CARD CARD\n",
+         {"--all", "--count", "-h, --help", "--version"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.usage);
+        const ToolRun help = RunTool(c.tool, {"--help"}, Unread);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(help.out.rfind(c.usage, 0), 0u) << help.out;
+        for (const auto& option : c.options) {
+            EXPECT_NE(help.out.find("\n  " + option + " "), std::string::npos) << option;
+        }
+        const ToolRun h = RunTool(c.tool, {"-h"}, Unread);
+        EXPECT_EQ(h.exitCode, 0);
+        EXPECT_EQ(h.err, "");
+        EXPECT_EQ(h.out, help.out);
+    }
+}
+
+// The forms of --cards that work are the ones the help shows.
+TEST(Tools, EvalHelpShowsBothFormsOfCards) {
+    const std::string help = RunTool(Eval, {"--help"}).out;
+    EXPECT_NE(help.find("--cards A,2,3,K"), std::string::npos) << help;
+    EXPECT_NE(help.find("--cards=A,2,3,K"), std::string::npos) << help;
+}
+
+TEST(Tools, VersionSaysTheNameAndTheVersion) {
+    for (const auto& [tool, name] : {std::pair{Eval, std::string("quorvel-eval")},
+                                     std::pair{Solve, std::string("quorvel-solve")}}) {
+        SCOPED_TRACE(name);
+        const ToolRun run = RunTool(tool, {"--version"}, Unread);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(std::regex_match(run.out, std::regex(name + " [0-9]+\\.[0-9]+\n"))) << run.out;
+    }
+}
+
+TEST(Tools, SolveTakesCardLettersInEitherCaseAndEveryLineIsRight) {
+    EXPECT_EQ(RunTool(Solve, {"j", "05", "5", "A"}).out, RunTool(Solve, {"11", "5", "5", "1"}).out);
+    const ToolRun run = RunTool(Solve, {"j", "5", "5", "A"});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+        CardValues cards = {11, 5, 5, 1};
+        EXPECT_EQ(Judge(line, cards).outcome, Outcome::Success) << line;
+    }
+}
+
+// The table of --all: one line per multiset of four cards.
+void ExpectTableOfEveryDeal(const ToolRun& run) {
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1820u);
+    EXPECT_EQ(lines.front(), "A A A A\t0\t-");
+    EXPECT_EQ(lines.back(), "K K K K\t0\t-");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A 2 3 4\t4\t1*2*3*4"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A A 7 7\t1\t7*7/(1+1)"), lines.end());
+
+    // The count column agrees with what the program prints for the deal.
+    const auto threesAndEights =
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.rfind("3 3 8 8\t", 0) == 0; });
+    ASSERT_NE(threesAndEights, lines.end());
+    const auto answers = Lines(RunTool(Solve, {"3", "3", "8", "8"}).out);
+    EXPECT_EQ(*threesAndEights, "3 3 8 8\t" + std::to_string(answers.size()) + "\t" + answers[0]);
+}
+
+// The game's figure of --count must agree with the table of --all.
+void ExpectCountAgreesWithTable(const ToolRun& run, const std::vector<std::string>& table) {
+    EXPECT_EQ(run.exitCode, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("ordinary rules"), std::string::npos);
+    EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
+
+    const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
+        return line.find("\t0\t") == std::string::npos;
+    });
+    EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
+    EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(solvable, 1306);
+}
+
+// One test for both, so that a run of the tests builds the table with --all
+// once: ctest runs every test in a process of its own.
+TEST(Tools, SolveAllTabulatesEveryDealAndCountAgreesWithIt) {
+    const ToolRun all = RunTool(Solve, {"--all"});
+    {
+        SCOPED_TRACE("--all");
+        ExpectTableOfEveryDeal(all);
+    }
+    {
+        SCOPED_TRACE("--count");
+        ExpectCountAgreesWithTable(RunTool(Solve, {"--count"}), Lines(all.out));
+    }
+}
+
+} // namespace
+} // namespace quorvel
