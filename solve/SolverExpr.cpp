@@ -109,8 +109,8 @@ class Parser {
             return {};
         }
         if (divisions_) {
-            // Found as each quotient is complete: a division inside a divisor
-            // comes after the sign that it divides for.
+            // Each is listed once its divisor is read, which puts the 8/3 of
+            // 12/(8/3) first; the signs give the text's order.
             std::sort(divisions_->begin(), divisions_->end(),
                       [](const DivisionSpan& a, const DivisionSpan& b) { return a.sign < b.sign; });
         }
