@@ -1,6 +1,7 @@
 #include "Hint.h"
 
 #include "Solver.h"
+#include "SolverExpr.h"
 
 namespace quorvel {
 
@@ -8,14 +9,36 @@ namespace {
 
 constexpr char Caption[] = "参考答案";
 
+// The divisions of the answer that the game works out with a remainder
+// dropped, read from the answer's own tree: each sign with the dividend and
+// the divisor that the game computes for it there.
+std::vector<TruncatedDivision> TruncatedIn(const std::string& answer, solver::ExprPool& pool,
+                                           std::vector<solver::DivisionSpan>& spans) {
+    std::vector<TruncatedDivision> truncated;
+    if (answer.find('/') == std::string::npos) {
+        return truncated;
+    }
+    solver::ParseExpr(answer, pool, spans);
+    for (const auto& span : spans) {
+        const auto& quotient = *span.quotient;
+        if (quotient.terms[0]->value % quotient.terms[1]->value != 0) {
+            truncated.push_back({answer.substr(span.begin, span.end - span.begin), span.begin,
+                                 static_cast<std::int32_t>(quotient.value)});
+        }
+    }
+    return truncated;
+}
+
 } // namespace
 
 Hint HintFor(const CardValues& cards) {
     const auto answers = Solver().Solve(cards);
+    solver::ExprPool pool;
+    std::vector<solver::DivisionSpan> spans;
     Hint hint;
-    hint.answerCount = answers.size();
-    if (!answers.empty()) {
-        hint.answer = answers.front().text;
+    hint.answers.reserve(answers.size());
+    for (const auto& answer : answers) {
+        hint.answers.push_back({answer.text, TruncatedIn(answer.text, pool, spans)});
     }
     return hint;
 }
@@ -28,7 +51,7 @@ Message HintCountMessage(const Hint& hint) {
     if (!hint.Solvable()) {
         return {"这四张牌各用一次凑不出24点，请按F2重新发牌。", Caption, MessageIcon::Information};
     }
-    return {"这四张牌各用一次可以凑出24点，共有" + std::to_string(hint.answerCount) +
+    return {"这四张牌各用一次可以凑出24点，共有" + std::to_string(hint.AnswerCount()) +
                 "种解法。再按F3看一种解法。",
             Caption, MessageIcon::Information};
 }
@@ -37,7 +60,7 @@ Message HintAnswerMessage(const Hint& hint) {
     if (!hint.Solvable()) {
         return HintCountMessage(hint);
     }
-    return {hint.answer + "=24", Caption, MessageIcon::Information};
+    return {hint.answers.front().text + "=24", Caption, MessageIcon::Information};
 }
 
 } // namespace quorvel

@@ -1,5 +1,5 @@
 // What the hint key shows for a deal: whether its four cards make 24, in
-// how many distinct ways, and the first answer of the solver.
+// how many distinct ways, and the answers themselves, in the solver's order.
 //
 // Its boxes say "each card once" (各用一次), and mean it: every answer
 // counted writes the four cards, each exactly once, as the number check
@@ -9,21 +9,47 @@
 // with any deal it takes a-a+a-a+24, a being one of the cards. By that check
 // every deal could be made, so "cannot" and the count speak of each card
 // once; every answer shown is one that the game's check also takes.
+//
+// The hint holds kinds and values only; the words around them belong to the
+// window.
 #pragma once
 
 #include "Cards.h"
 #include "Message.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
-struct Hint {
-    std::size_t answerCount = 0; // the distinct answers of Solver; 0 when there is none
-    std::string answer;          // the first of them, as the player types it; empty when none
+// A division of an answer that leaves a remainder, which the game drops:
+// 3/8 in 3*8+3/8 is 0 here.
+struct TruncatedDivision {
+    // The division as it stands in the answer, its whole dividend, the sign
+    // and its divisor: 3/8 in 3*8+3/8, (1+3)/8, and 2*7/3 (operators of one
+    // level group from the left, so 2*7 is the dividend). The game gives
+    // this text alone the value below.
+    std::string text;
+    std::size_t position = 0; // where text starts in the answer
+    std::int32_t value = 0;   // the quotient, truncated
+};
 
-    bool Solvable() const { return answerCount > 0; }
+struct HintAnswer {
+    std::string text; // as the player types it, J, Q and K written as 1
+    // The divisions of text that drop a remainder, in the order of their
+    // signs; empty when every division comes out even.
+    std::vector<TruncatedDivision> truncated;
+};
+
+struct Hint {
+    // The distinct answers of Solver, in its order: those whose divisions all
+    // come out even first, each part simplest first. Empty when there is none.
+    std::vector<HintAnswer> answers;
+
+    std::size_t AnswerCount() const { return answers.size(); }
+    bool Solvable() const { return !answers.empty(); }
 };
 
 // Solves the deal with a solver of its own; the window calls it when the
@@ -39,8 +65,8 @@ Message HintBeforeDealMessage();
 // The first box of a deal: whether the cards make 24 and in how many ways.
 Message HintCountMessage(const Hint& hint);
 
-// The box of every later press in the deal: the answer followed by "=24";
-// for a deal that cannot be made, the first box again.
+// The box of every later press in the deal: the first answer followed by
+// "=24"; for a deal that cannot be made, the first box again.
 Message HintAnswerMessage(const Hint& hint);
 
 } // namespace quorvel

@@ -97,12 +97,22 @@ bool AllValid(const std::vector<const Expr*>& terms) {
 //   factor     = number | "(" expression ")"
 class Parser {
   public:
-    Parser(const std::string& text, ExprPool& pool) : text_(text), pool_(pool) {}
+    Parser(const std::string& text, ExprPool& pool, std::vector<DivisionSpan>* divisions)
+        : text_(text), pool_(pool), divisions_(divisions) {}
 
     ParsedText Whole() {
         const Expr* expr = Expression();
+        if (divisions_ && (!expr || pos_ != text_.size())) {
+            divisions_->clear();
+        }
         if (pos_ != text_.size()) {
             return {};
+        }
+        if (divisions_) {
+            // Each is listed once its divisor is read, which puts the 8/3 of
+            // 12/(8/3) first; the signs give the text's order.
+            std::sort(divisions_->begin(), divisions_->end(),
+                      [](const DivisionSpan& a, const DivisionSpan& b) { return a.sign < b.sign; });
         }
         return {expr, fails_};
     }
@@ -131,12 +141,19 @@ class Parser {
     }
 
     const Expr* Term() {
+        // Grouping from the left, the dividend of every / in this term is
+        // all of the term before the sign.
+        const std::size_t start = pos_;
         const Expr* left = Factor();
         while (left) {
             if (Take('*')) {
                 left = Join(Op::Multiply, left, Factor());
             } else if (Take('/')) {
+                const std::size_t sign = pos_ - 1;
                 left = Join(Op::Divide, left, Factor());
+                if (left && divisions_) {
+                    divisions_->push_back({start, sign, pos_, left});
+                }
             } else {
                 break;
             }
@@ -172,6 +189,7 @@ class Parser {
 
     const std::string& text_;
     ExprPool& pool_;
+    std::vector<DivisionSpan>* divisions_; // nullptr: not wanted
     std::size_t pos_ = 0;
     bool fails_ = false;
 };
@@ -295,7 +313,13 @@ const Expr* ExprPool::Combine(Op op, const Expr* left, const Expr* right) {
 }
 
 ParsedText ParseExpr(const std::string& text, ExprPool& pool) {
-    return Parser(text, pool).Whole();
+    return Parser(text, pool, nullptr).Whole();
+}
+
+ParsedText ParseExpr(const std::string& text, ExprPool& pool,
+                     std::vector<DivisionSpan>& divisions) {
+    divisions.clear();
+    return Parser(text, pool, &divisions).Whole();
 }
 
 bool DividesEvenly(const Expr& expr) {

@@ -14,6 +14,7 @@
 //   a*(b/c) are three different computations.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -68,6 +69,25 @@ struct ParsedText {
 // the game's evaluator groups them. When the text does not fail, the tree's
 // value is the value the game gives it.
 ParsedText ParseExpr(const std::string& text, ExprPool& pool);
+
+// One / of a text and the stretch of the text that it divides: the dividend
+// as far as it reaches to the left, the sign, the divisor, and no parentheses
+// around the whole. In 3*8+3/8 that is 3/8, in (1+3)/8 all of it, in 2*7/3
+// all of it (2*7 is the dividend), in 8/2/2 the first sign has 8/2 and the
+// second 8/2/2. The game gives the stretch alone the quotient's value.
+struct DivisionSpan {
+    std::size_t begin = 0; // first byte of the stretch
+    std::size_t sign = 0;  // the '/'
+    std::size_t end = 0;   // one past the last byte
+    // The tree's Quotient for this sign: terms[0] the dividend, terms[1] the
+    // divisor, as the game computes them.
+    const Expr* quotient = nullptr;
+};
+
+// ParseExpr, also listing every division of the text in divisions, in the
+// order of their signs; divisions is left empty when the text is no plain
+// expression.
+ParsedText ParseExpr(const std::string& text, ExprPool& pool, std::vector<DivisionSpan>& divisions);
 
 // Whether no division in the tree leaves a remainder: the dividend of every
 // Quotient is a multiple of its divisor. A tree read from a text holds one

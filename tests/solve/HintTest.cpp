@@ -1,14 +1,21 @@
-// The hint: its two boxes word for word, and its answer against the game's
-// own verdict for the cards on the table.
+// The hint: its two boxes word for word, every answer of the deal in the
+// solver's order against the game's own verdict for the cards on the table,
+// and the divisions of each answer that drop a remainder, against the game's
+// evaluator.
 #include "Hint.h"
 
 #include "AnswerCheck.h"
+#include "Evaluator.h"
 #include "Solver.h"
+#include "SolverExpr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -33,6 +40,100 @@ void ExpectHintBox(const Message& message, const std::string& text) {
     EXPECT_EQ(message.text, text);
     EXPECT_EQ(message.caption, Caption);
     EXPECT_EQ(message.icon, MessageIcon::Information);
+}
+
+std::vector<std::string> Texts(const Hint& hint) {
+    std::vector<std::string> texts;
+    for (const auto& answer : hint.answers) {
+        texts.push_back(answer.text);
+    }
+    return texts;
+}
+
+std::string Show(const TruncatedDivision& division) {
+    return division.text + " at " + std::to_string(division.position) + " is " +
+           std::to_string(division.value);
+}
+
+std::vector<std::string> Shown(const std::vector<TruncatedDivision>& divisions) {
+    std::vector<std::string> shown;
+    for (const auto& division : divisions) {
+        shown.push_back(Show(division));
+    }
+    return shown;
+}
+
+// Every answer's truncated divisions, answer by answer.
+std::vector<std::vector<std::string>> Truncations(const Hint& hint) {
+    std::vector<std::vector<std::string>> all;
+    for (const auto& answer : hint.answers) {
+        all.push_back(Shown(answer.truncated));
+    }
+    return all;
+}
+
+// The position of the text's top operator when that is a /, else npos. The
+// game groups operators of one level from the left, so the top one is the
+// last outside parentheses, and no + or - may stand outside them.
+std::size_t TopDivisionSign(const std::string& text) {
+    int depth = 0;
+    std::size_t last = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;
+        } else if (depth == 0 && (c == '+' || c == '-')) {
+            return std::string::npos;
+        } else if (depth == 0 && (c == '*' || c == '/')) {
+            last = i;
+        }
+    }
+    return last != std::string::npos && text[last] == '/' ? last : std::string::npos;
+}
+
+// A listed division, checked against the answer and the game's evaluator
+// alone: it stands in the answer where it says, its dividend reaches as far
+// left as the game takes it and its divisor ends where the answer's does,
+// and the game gives it the listed value, with a remainder dropped.
+void ExpectTruncates(const std::string& answer, const TruncatedDivision& division) {
+    SCOPED_TRACE(Show(division));
+    ASSERT_LE(division.position + division.text.size(), answer.size());
+    ASSERT_EQ(answer.substr(division.position, division.text.size()), division.text);
+    if (division.position > 0) {
+        EXPECT_NE(std::string("(+-").find(answer[division.position - 1]), std::string::npos);
+    }
+    const std::size_t end = division.position + division.text.size();
+    if (end < answer.size()) {
+        EXPECT_NE(std::string(")+-*/").find(answer[end]), std::string::npos);
+    }
+    const std::size_t sign = TopDivisionSign(division.text);
+    ASSERT_NE(sign, std::string::npos);
+    try {
+        const std::int32_t dividend = TotalCompute(division.text.substr(0, sign));
+        const std::int32_t divisor = TotalCompute(division.text.substr(sign + 1));
+        ASSERT_NE(divisor, 0);
+        EXPECT_NE(dividend % divisor, 0) << dividend << "/" << divisor;
+        EXPECT_EQ(dividend / divisor, division.value);
+        EXPECT_EQ(TotalCompute(division.text), division.value);
+    } catch (const EvalError& error) {
+        ADD_FAILURE() << "the game cannot work it out: " << error.what();
+    }
+}
+
+// The Quotients of the tree whose dividend is no multiple of the divisor.
+std::size_t TruncatingQuotients(const solver::Expr& expr) {
+    std::size_t count = 0;
+    if (expr.kind == solver::ExprKind::Quotient &&
+        expr.terms[0]->value % expr.terms[1]->value != 0) {
+        ++count;
+    }
+    for (const auto* part : expr.terms) {
+        count += TruncatingQuotients(*part);
+    }
+    for (const auto* part : expr.negated) {
+        count += TruncatingQuotients(*part);
+    }
+    return count;
 }
 
 TEST(Hint, BothBoxesWordForWord) {
@@ -76,35 +177,125 @@ TEST(Hint, FaceCardsAndTheirRewriteGiveTheSameHint) {
         ASSERT_EQ(cards, aces);
         const Hint asDealt = HintFor(dealt);
         for (const Hint& other : {HintFor(cards), HintFor(aces)}) {
-            EXPECT_EQ(other.answerCount, asDealt.answerCount);
-            EXPECT_EQ(other.answer, asDealt.answer);
+            EXPECT_EQ(Texts(other), Texts(asDealt));
+            EXPECT_EQ(Truncations(other), Truncations(asDealt));
         }
     }
 }
 
-// Whatever the deal, the answer shown is right for the cards on the table,
-// before and after a check has rewritten them.
-TEST(Hint, EveryDealsAnswerIsRightForTheCardsOnTheTable) {
+// Every answer of the deal, in the solver's order: the count box counts
+// them and the answer box shows the first.
+TEST(Hint, EveryAnswerInTheSolversOrder) {
+    const struct {
+        CardValues deal;
+        std::size_t count;
+        std::string first;
+    } cases[] = {
+        {{1, 2, 3, 4}, 4, "1*2*3*4"},
+        {{12, 3, 8, 8}, 5, "(1+3)*8-8"},
+        // None comes out even.
+        {{3, 3, 8, 8}, 4, "3*8+3/8"},
+        // Simplest first alone would put 4+10/4*10 first.
+        {{4, 4, 10, 10}, 2, "(10*10-4)/4"},
+        // The most answers of any deal; even and truncating ones.
+        {{2, 3, 4, 6}, 14, "2*6+3*4"},
+        {{4, 6, 8, 9}, 12, "6+8*9/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.deal));
+        const Hint hint = HintFor(c.deal);
+        std::vector<std::string> solved;
+        for (const auto& answer : Solver().Solve(c.deal)) {
+            solved.push_back(answer.text);
+        }
+        EXPECT_EQ(Texts(hint), solved);
+        EXPECT_EQ(hint.AnswerCount(), c.count);
+        ASSERT_TRUE(hint.Solvable());
+        EXPECT_EQ(hint.answers.front().text, c.first);
+        ExpectHintBox(HintAnswerMessage(hint), c.first + "=24");
+    }
+}
+
+// The divisions that drop a remainder, word for word: the dividend as far
+// as the game takes it, in the order of the signs, and only those that leave
+// a remainder where the answer has them.
+TEST(Hint, NamesEachDivisionThatDropsARemainder) {
+    const struct {
+        CardValues deal;
+        std::string answer;
+        std::vector<std::string> truncated;
+    } cases[] = {
+        {{3, 3, 8, 8}, "3*8+3/8", {"3/8 at 4 is 0"}},
+        {{3, 3, 8, 8}, "3*8-3/8", {"3/8 at 4 is 0"}},
+        {{3, 3, 8, 8}, "3+8*8/3", {"8*8/3 at 2 is 21"}},
+        {{3, 3, 8, 8}, "(3+8)/3*8", {"(3+8)/3 at 0 is 3"}},
+        {{4, 4, 10, 10}, "(10*10-4)/4", {}},
+        {{4, 4, 10, 10}, "4+10/4*10", {"10/4 at 2 is 2"}},
+        {{2, 5, 7, 7}, "7*7/(5/2)", {"7*7/(5/2) at 0 is 24", "5/2 at 5 is 2"}},
+        // The second division divides 24 by 1.
+        {{1, 2, 7, 7}, "7*7/2/1", {"7*7/2 at 0 is 24"}},
+        {{1, 2, 6, 9}, "9/1/2*6", {"9/1/2 at 0 is 4"}},
+        // Only the division in the divisor, or only the outer one.
+        {{4, 6, 8, 9}, "4*6/(9/8)", {"9/8 at 5 is 1"}},
+        {{4, 6, 8, 9}, "9/(8/4)*6", {"9/(8/4) at 0 is 4"}},
+        {{4, 6, 8, 9}, "(4-9/6)*8", {"9/6 at 3 is 1"}},
+        {{1, 2, 3, 4}, "2*3*4/1", {}},
+        {{1, 2, 3, 4}, "1*2*3*4", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.deal) + c.answer);
+        const Hint hint = HintFor(c.deal);
+        const auto found =
+            std::find_if(hint.answers.begin(), hint.answers.end(),
+                         [&](const HintAnswer& answer) { return answer.text == c.answer; });
+        ASSERT_NE(found, hint.answers.end());
+        EXPECT_EQ(Shown(found->truncated), c.truncated);
+    }
+}
+
+// Over every deal, one pass: each answer is right for the cards on the table,
+// before and after a check has rewritten them; its truncated divisions are
+// exactly those of its own tree that leave a remainder, and each stands up
+// alone in the game's evaluator.
+TEST(Hint, EveryAnswerOfEveryDeal) {
     int solvable = 0;
+    std::size_t truncated = 0;
     for (const auto& deal : AllDeals()) {
         SCOPED_TRACE(Show(deal));
         const Hint hint = HintFor(deal);
-        EXPECT_EQ(hint.Solvable(), !hint.answer.empty());
         if (!hint.Solvable()) {
             EXPECT_EQ(HintCountMessage(hint).text, Cannot);
+            EXPECT_EQ(HintAnswerMessage(hint).text, Cannot);
             continue;
         }
         ++solvable;
+        EXPECT_EQ(HintCountMessage(hint).text, CanText(static_cast<int>(hint.AnswerCount())));
+        EXPECT_EQ(HintAnswerMessage(hint).text, hint.answers.front().text + "=24");
+        EXPECT_TRUE(
+            std::is_partitioned(hint.answers.begin(), hint.answers.end(),
+                                [](const HintAnswer& answer) { return answer.truncated.empty(); }));
         CardValues cards = deal;
-        EXPECT_EQ(Judge(hint.answer, cards).outcome, Outcome::Success) << hint.answer;
-        // Judge has now rewritten J, Q and K to 1, as the window's check does.
-        EXPECT_EQ(Judge(hint.answer, cards).outcome, Outcome::Success) << hint.answer;
-        EXPECT_EQ(HintCountMessage(hint).text, CanText(static_cast<int>(hint.answerCount)));
-        EXPECT_EQ(HintAnswerMessage(hint).text, hint.answer + "=24");
+        for (const auto& answer : hint.answers) {
+            SCOPED_TRACE(answer.text);
+            CardValues dealt = deal;
+            EXPECT_EQ(Judge(answer.text, dealt).outcome, Outcome::Success);
+            // cards is left as the window's check leaves it: J, Q and K as 1.
+            EXPECT_EQ(Judge(answer.text, cards).outcome, Outcome::Success);
+            solver::ExprPool pool;
+            const solver::ParsedText parsed = solver::ParseExpr(answer.text, pool);
+            ASSERT_NE(parsed.tree, nullptr);
+            EXPECT_EQ(answer.truncated.empty(), solver::DividesEvenly(*parsed.tree));
+            EXPECT_EQ(answer.truncated.size(), TruncatingQuotients(*parsed.tree));
+            for (const auto& division : answer.truncated) {
+                ExpectTruncates(answer.text, division);
+            }
+            truncated += answer.truncated.size();
+        }
     }
     EXPECT_EQ(solvable, 1306);
+    // Truncating answers are common, so the checks above are no empty run.
+    EXPECT_GT(truncated, 1000u);
 }
-
 TEST(Hint, RejectsWhatIsNoDeal) {
     const CardValues bad[] = {{}, {1, 2, 3}, {0, 2, 3, 4}, {1, 2, 3, 14}};
     for (const auto& cards : bad) {

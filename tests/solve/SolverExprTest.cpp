@@ -130,6 +130,60 @@ TEST(DividesEvenly, EveryDivisionOfTheTextCounts) {
     }
 }
 
+// Each / with the stretch of the text it divides, as the game groups it,
+// in the order of the signs; the quotient's value with it.
+TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
+    const struct {
+        std::string text;
+        std::vector<std::string> divisions; // "stretch=value"
+    } cases[] = {
+        {"3*8+3/8", {"3/8=0"}},
+        {"3*8-3/8", {"3/8=0"}},
+        {"(1+3)/8", {"(1+3)/8=0"}},
+        {"2*7/3", {"2*7/3=4"}},
+        {"1+2*3/4*5", {"2*3/4=1"}},
+        {"8/2/2", {"8/2=4", "8/2/2=2"}},
+        {"12/(8/3)", {"12/(8/3)=6", "8/3=2"}},
+        {"((10*10-4)/4)", {"(10*10-4)/4=24"}},
+        {"(4-9/6)*8", {"9/6=1"}},
+        {"0/5+24", {"0/5=0"}},
+        {"1*2*3*4", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExprPool pool;
+        std::vector<DivisionSpan> spans;
+        const ParsedText parsed = ParseExpr(c.text, pool, spans);
+        ASSERT_NE(parsed.tree, nullptr);
+        EXPECT_EQ(parsed.tree->key, ParseExpr(c.text, pool).tree->key);
+        std::vector<std::string> divisions;
+        for (const auto& span : spans) {
+            ASSERT_LT(span.begin, span.sign);
+            ASSERT_LT(span.sign, span.end);
+            ASSERT_LE(span.end, c.text.size());
+            EXPECT_EQ(c.text[span.sign], '/');
+            ASSERT_EQ(span.quotient->kind, ExprKind::Quotient);
+            divisions.push_back(c.text.substr(span.begin, span.end - span.begin) + "=" +
+                                std::to_string(span.quotient->value));
+        }
+        EXPECT_EQ(divisions, c.divisions);
+    }
+}
+
+// A text that is no plain expression lists nothing, even when its start
+// held a division; and a list left from an earlier text goes.
+TEST(ParseExpr, ListsNoDivisionOfWhatIsNoExpression) {
+    for (const std::string text : {"8/2+", "8/2)", "(8/2", "8/(2", "6/3 ", "/3"}) {
+        SCOPED_TRACE(text);
+        ExprPool pool;
+        std::vector<DivisionSpan> spans;
+        ASSERT_NE(ParseExpr("1/2", pool, spans).tree, nullptr);
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_EQ(ParseExpr(text, pool, spans).tree, nullptr);
+        EXPECT_TRUE(spans.empty());
+    }
+}
+
 TEST(WrittenForms, OneTextPerOrderOfTheChains) {
     const struct {
         std::string text;
