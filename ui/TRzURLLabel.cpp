@@ -9,13 +9,13 @@
 
 namespace {
 
-TRzURLLabel::Opener& currentOpener() {
+TRzURLLabel::Opener& CurrentOpener() {
     static TRzURLLabel::Opener opener;
     return opener;
 }
 
-bool openWithDesktop(const QUrl& url) {
-    const TRzURLLabel::Opener& opener = currentOpener();
+bool OpenWithDesktop(const QUrl& url) {
+    const TRzURLLabel::Opener& opener = CurrentOpener();
     return opener ? opener(url) : QDesktopServices::openUrl(url);
 }
 
@@ -37,20 +37,20 @@ TRzURLLabel::TRzURLLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false); // the window's background shows through
-    applyColor();
+    ApplyColor();
 }
 
 void TRzURLLabel::setVisited(bool visited) {
     visited_ = visited;
-    applyColor();
+    ApplyColor();
 }
 
-QString TRzURLLabel::target() const {
+QString TRzURLLabel::Target() const {
     return url_.trimmed().isEmpty() ? text() : url_;
 }
 
-void TRzURLLabel::setOpener(Opener opener) {
-    currentOpener() = std::move(opener);
+void TRzURLLabel::SetOpener(Opener opener) {
+    CurrentOpener() = std::move(opener);
 }
 
 void TRzURLLabel::mousePressEvent(QMouseEvent* event) {
@@ -69,18 +69,18 @@ void TRzURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLabel::mouseReleaseEvent(event);
     if (clicked) {
-        openTarget();
+        OpenTarget();
     }
 }
 
-void TRzURLLabel::openTarget() {
+void TRzURLLabel::OpenTarget() {
     // A failure is left to the desktop to report; the link just stays as it is.
-    if (openWithDesktop(QUrl(target()))) {
+    if (OpenWithDesktop(QUrl(Target()))) {
         setVisited(true);
     }
 }
 
-void TRzURLLabel::applyColor() {
+void TRzURLLabel::ApplyColor() {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, visited_ ? VisitedColor : UnvisitedColor);
     setPalette(pal);

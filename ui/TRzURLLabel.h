@@ -25,6 +25,8 @@ class TRzURLLabel : public QLabel {
 
     explicit TRzURLLabel(QWidget* parent = nullptr);
 
+    // The setters keep Qt's "set" + property name: the window layouts' generated
+    // code calls them by that name.
     QString URL() const { return url_; }
     void setURL(const QString& url) { url_ = url; }
 
@@ -32,20 +34,20 @@ class TRzURLLabel : public QLabel {
     void setVisited(bool visited);
 
     // The target a click hands over: URL, or the shown text when URL is blank.
-    QString target() const;
+    QString Target() const;
 
     // Replaces the opener of every link label (tests use this to keep the
     // desktop out of the way); an empty function restores
     // QDesktopServices::openUrl.
-    static void setOpener(Opener opener);
+    static void SetOpener(Opener opener);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void openTarget();
-    void applyColor();
+    void OpenTarget();
+    void ApplyColor();
 
     QString url_;
     bool visited_ = false;

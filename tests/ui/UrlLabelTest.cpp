@@ -32,14 +32,14 @@ class UrlLabelTest : public QObject {
 void UrlLabelTest::init() {
     m_opened.clear();
     m_openerSucceeds = true;
-    TRzURLLabel::setOpener([this](const QUrl& url) {
+    TRzURLLabel::SetOpener([this](const QUrl& url) {
         m_opened.push_back(url);
         return m_openerSucceeds;
     });
 }
 
 void UrlLabelTest::cleanup() {
-    TRzURLLabel::setOpener({});
+    TRzURLLabel::SetOpener({});
 }
 
 QColor UrlLabelTest::textColour(const TRzURLLabel& label) {
