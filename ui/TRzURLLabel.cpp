@@ -1,22 +1,23 @@
 #include "TRzURLLabel.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProcess>
 
 #include <utility>
 
 namespace {
 
-TRzURLLabel::Opener& currentOpener() {
+TRzURLLabel::Opener& CurrentOpener() {
     static TRzURLLabel::Opener opener;
     return opener;
 }
 
-bool openWithDesktop(const QUrl& url) {
-    const TRzURLLabel::Opener& opener = currentOpener();
-    return opener ? opener(url) : QDesktopServices::openUrl(url);
+QString& CurrentOpenerProgram() {
+    static QString program;
+    return program;
 }
 
 } // namespace
@@ -37,20 +38,29 @@ TRzURLLabel::TRzURLLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false); // the window's background shows through
-    applyColor();
+    ApplyColor();
 }
 
 void TRzURLLabel::setVisited(bool visited) {
     visited_ = visited;
-    applyColor();
+    ApplyColor();
 }
 
-QString TRzURLLabel::target() const {
+QString TRzURLLabel::Target() const {
     return url_.trimmed().isEmpty() ? text() : url_;
 }
 
-void TRzURLLabel::setOpener(Opener opener) {
-    currentOpener() = std::move(opener);
+void TRzURLLabel::SetOpener(Opener opener) {
+    CurrentOpener() = std::move(opener);
+}
+
+QString TRzURLLabel::OpenerProgram() {
+    const QString& program = CurrentOpenerProgram();
+    return program.isEmpty() ? QStringLiteral("xdg-open") : program;
+}
+
+void TRzURLLabel::SetOpenerProgram(const QString& program) {
+    CurrentOpenerProgram() = program;
 }
 
 void TRzURLLabel::mousePressEvent(QMouseEvent* event) {
@@ -69,18 +79,55 @@ void TRzURLLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLabel::mouseReleaseEvent(event);
     if (clicked) {
-        openTarget();
+        OpenTarget();
     }
 }
 
-void TRzURLLabel::openTarget() {
-    // A failure is left to the desktop to report; the link just stays as it is.
-    if (openWithDesktop(QUrl(target()))) {
-        setVisited(true);
+void TRzURLLabel::OpenTarget() {
+    // A failure shows nothing; the link just stays as it is.
+    const QUrl url(Target());
+    if (const Opener& opener = CurrentOpener()) {
+        if (opener(url)) {
+            setVisited(true);
+        }
+        return;
     }
+    StartOpenerProgram(url);
 }
 
-void TRzURLLabel::applyColor() {
+void TRzURLLabel::StartOpenerProgram(const QUrl& url) {
+    // Without a scheme the opener would take the target for a file name, or
+    // for one of its options when it starts with "-".
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        return;
+    }
+    // Owned by the application, not by the label: closing the window must not
+    // stop a browser that is on its way. The process deletes itself once it
+    // has finished or could not start.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(OpenerProgram());
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    // What the opener prints is not for the player: it would land in the
+    // terminal the game was started from.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // With the label as the context, a label closed meanwhile is not told.
+    connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::NormalExit && exitCode == 0) {
+            setVisited(true);
+        }
+    });
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            process->deleteLater();
+        }
+    });
+    process->start();
+}
+
+void TRzURLLabel::ApplyColor() {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, visited_ ? VisitedColor : UnvisitedColor);
     setPalette(pal);

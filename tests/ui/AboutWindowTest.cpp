@@ -69,14 +69,14 @@ class AboutWindowTest : public QObject {
 
 void AboutWindowTest::init() {
     m_opened.clear();
-    TRzURLLabel::setOpener([this](const QUrl& url) {
+    TRzURLLabel::SetOpener([this](const QUrl& url) {
         m_opened.push_back(url);
         return true;
     });
 }
 
 void AboutWindowTest::cleanup() {
-    TRzURLLabel::setOpener({});
+    TRzURLLabel::SetOpener({});
 }
 
 void AboutWindowTest::windowSettings() {

@@ -1,10 +1,60 @@
-// The link label: its look, and what a mouse click hands to the desktop.
+// The link label: its look, what a mouse click hands to the desktop, and how
+// the desktop's opener program decides whether the link turns visited.
 #include "TRzURLLabel.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Opener processes still alive: the label parents them to the application.
+QList<QProcess*> RunningOpeners() {
+    return QCoreApplication::instance()->findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+}
+
+// Sends this process's stdout and stderr to a file while it lives; a child
+// started meanwhile inherits them unless it is given other ones.
+class CapturedOutput {
+  public:
+    explicit CapturedOutput(const QString& path) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        savedOut_ = dup(STDOUT_FILENO);
+        savedErr_ = dup(STDERR_FILENO);
+        const int fd =
+            open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDOUT_FILENO);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~CapturedOutput() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut_, STDOUT_FILENO);
+        dup2(savedErr_, STDERR_FILENO);
+        close(savedOut_);
+        close(savedErr_);
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+  private:
+    int savedOut_ = -1;
+    int savedErr_ = -1;
+};
+
+} // namespace
 
 class UrlLabelTest : public QObject {
     Q_OBJECT
@@ -21,25 +71,67 @@ class UrlLabelTest : public QObject {
     void clickingTwiceOpensTwice();
     void visitedColourIsDrawn();
 
+    void openerProgramsVerdict_data();
+    void openerProgramsVerdict();
+    void visitedOnlyOnceTheOpenerHasFinished();
+    void openerOutputStaysOutOfTheTerminal();
+    void closingTheLabelLetsTheOpenerFinish();
+
   private:
     static QColor textColour(const TRzURLLabel& label);
     static bool imageHasColour(const QImage& image, const QColor& colour);
+    // Lets clicks run the given program as the desktop's opener.
+    static void useOpenerProgram(const QString& program);
+    // An executable shell script in the test's scratch directory.
+    QString writeScript(const QString& name, const QByteArray& body);
 
     std::vector<QUrl> m_opened; // every target handed to the opener
     bool m_openerSucceeds = true;
+    std::unique_ptr<QTemporaryDir> m_scratch; // a new one for every test
+    QByteArray m_savedPath;
 };
 
 void UrlLabelTest::init() {
+    m_scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_scratch->isValid());
     m_opened.clear();
     m_openerSucceeds = true;
-    TRzURLLabel::setOpener([this](const QUrl& url) {
+    TRzURLLabel::SetOpener([this](const QUrl& url) {
         m_opened.push_back(url);
         return m_openerSucceeds;
     });
 }
 
 void UrlLabelTest::cleanup() {
-    TRzURLLabel::setOpener({});
+    TRzURLLabel::SetOpener({});
+    TRzURLLabel::SetOpenerProgram({});
+    if (!m_savedPath.isNull()) {
+        qputenv("PATH", m_savedPath);
+        m_savedPath.clear();
+    }
+    // An opener left running by a failed test must not spill into the next.
+    for (QProcess* process : RunningOpeners()) {
+        process->kill();
+        process->waitForFinished();
+        delete process;
+    }
+}
+
+void UrlLabelTest::useOpenerProgram(const QString& program) {
+    TRzURLLabel::SetOpener({});
+    TRzURLLabel::SetOpenerProgram(program);
+}
+
+QString UrlLabelTest::writeScript(const QString& name, const QByteArray& body) {
+    const QString path = m_scratch->filePath(name);
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    script.write("#!/bin/sh\n" + body);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
 }
 
 QColor UrlLabelTest::textColour(const TRzURLLabel& label) {
@@ -179,6 +271,138 @@ void UrlLabelTest::visitedColourIsDrawn() {
 
     label->setVisited(false);
     QVERIFY(imageHasColour(host.grab().toImage(), QColor(60, 60, 120)));
+}
+
+void UrlLabelTest::openerProgramsVerdict_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("script"); // when set, program names a script with this body
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("visited");
+
+    const QString web = QStringLiteral("http://www.example.com/");
+    const QString mail = QStringLiteral("mailto:someone@example.com");
+    QTest::newRow("exits 0") << "true" << QByteArray() << web << true;
+    QTest::newRow("exits 0, mail") << "true" << QByteArray() << mail << true;
+    QTest::newRow("exits 1") << "false" << QByteArray() << web << false;
+    QTest::newRow("exits 3") << "three" << QByteArray("exit 3\n") << web << false;
+    QTest::newRow("killed by a signal")
+        << "killed" << QByteArray("kill -KILL $$\n") << web << false;
+    QTest::newRow("no such program")
+        << "/nonexistent/quorvel-opener" << QByteArray() << web << false;
+    // Would be read as an option or a file name: not handed over at all.
+    QTest::newRow("no scheme") << "true" << QByteArray() << "--help" << false;
+}
+
+void UrlLabelTest::openerProgramsVerdict() {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, script);
+    QFETCH(QString, target);
+    QFETCH(bool, visited);
+    useOpenerProgram(script.isNull() ? program : writeScript(program, script));
+
+    TRzURLLabel label;
+    label.setText(target);
+    label.adjustSize();
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QVERIFY(!label.Visited()); // nothing is known before the opener finishes
+
+    QTRY_VERIFY(RunningOpeners().isEmpty()); // each opener cleans up after itself
+    QCOMPARE(label.Visited(), visited);
+    QCOMPARE(textColour(label), visited ? QColor(130, 95, 70) : QColor(60, 60, 120));
+}
+
+void UrlLabelTest::visitedOnlyOnceTheOpenerHasFinished() {
+    // The opener records its arguments, then waits for the test to let it go.
+    const QString args = m_scratch->filePath(QStringLiteral("args"));
+    const QString gate = m_scratch->filePath(QStringLiteral("gate"));
+    useOpenerProgram(writeScript(QStringLiteral("gated"), "printf '%s\\n' \"$#\" \"$@\" > '" +
+                                                              QFile::encodeName(args) +
+                                                              "'\n"
+                                                              "while [ ! -e '" +
+                                                              QFile::encodeName(gate) +
+                                                              "' ]; do sleep 0.02; done\n"
+                                                              "exit 0\n"));
+
+    TRzURLLabel label;
+    label.setText(QStringLiteral("shown"));
+    label.setURL(QStringLiteral("http://www.example.com/a b?q=1;x=$(id)"));
+    label.adjustSize();
+    QTest::mouseClick(&label, Qt::LeftButton);
+
+    QTRY_VERIFY(QFile::exists(args)); // started, and held at the gate
+    QTest::qWait(50);                 // let started() and friends through
+    QCOMPARE(RunningOpeners().size(), 1);
+    QVERIFY(!label.Visited());
+
+    QFile gateFile(gate);
+    QVERIFY(gateFile.open(QIODevice::WriteOnly));
+    gateFile.close();
+    QTRY_VERIFY(label.Visited());
+
+    // One argument, the address itself, never split or expanded by a shell.
+    QFile argsFile(args);
+    QVERIFY(argsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(argsFile.readAll()),
+             QStringLiteral("1\nhttp://www.example.com/a%20b?q=1;x=$(id)\n"));
+}
+
+void UrlLabelTest::openerOutputStaysOutOfTheTerminal() {
+    // A chatty xdg-open found on PATH, as the game would run it: the player's
+    // terminal is this test's stdout and stderr.
+    writeScript(QStringLiteral("xdg-open"), "echo 'opener says on stdout'\n"
+                                            "echo 'opener says on stderr' >&2\n"
+                                            "exit 0\n");
+    m_savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_scratch->path()) + ':' + m_savedPath);
+    useOpenerProgram({});
+    QCOMPARE(TRzURLLabel::OpenerProgram(), QStringLiteral("xdg-open"));
+
+    TRzURLLabel label;
+    label.setText(QStringLiteral("http://www.example.com/"));
+    label.adjustSize();
+    const QString capturePath = m_scratch->filePath(QStringLiteral("terminal"));
+    bool visited = false;
+    {
+        CapturedOutput terminal(capturePath);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        visited = QTest::qWaitFor([&label] { return label.Visited(); });
+    }
+    QVERIFY(visited); // the fake ran to its end, so it has printed
+
+    QFile captured(capturePath);
+    QVERIFY(captured.open(QIODevice::ReadOnly));
+    const QByteArray terminalText = captured.readAll();
+    QVERIFY2(!terminalText.contains("opener says"), terminalText.constData());
+}
+
+void UrlLabelTest::closingTheLabelLetsTheOpenerFinish() {
+    // The About window may be closed while the browser is still starting: the
+    // opener goes on, and its late answer finds no label and harms nothing.
+    const QString started = m_scratch->filePath(QStringLiteral("started"));
+    const QString gate = m_scratch->filePath(QStringLiteral("gate"));
+    const QString done = m_scratch->filePath(QStringLiteral("done"));
+    useOpenerProgram(writeScript(QStringLiteral("slow"),
+                                 ": > '" + QFile::encodeName(started) + "'\nwhile [ ! -e '" +
+                                     QFile::encodeName(gate) + "' ]; do sleep 0.02; done\n: > '" +
+                                     QFile::encodeName(done) + "'\nexit 0\n"));
+
+    QWidget window;
+    auto* label = new TRzURLLabel(&window);
+    label->setText(QStringLiteral("http://www.example.com/"));
+    label->adjustSize();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(started));
+
+    QPointer<TRzURLLabel> guard(label);
+    delete label;
+    QVERIFY(!guard);
+    QCOMPARE(RunningOpeners().size(), 1); // still running, not killed with the label
+
+    QFile gateFile(gate);
+    QVERIFY(gateFile.open(QIODevice::WriteOnly));
+    gateFile.close();
+    QTRY_VERIFY(RunningOpeners().isEmpty());
+    QVERIFY(QFile::exists(done)); // it ran to its end
 }
 
 QTEST_MAIN(UrlLabelTest)
