@@ -91,7 +91,7 @@ void MessageService::SetInstance(MessageService* service) {
 MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const QString& caption,
                                      MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(QtIcon(icon), caption, text, QMessageBox::NoButton, parent);
-    quorvel::KeepMessageIconSharp(box);
+    KeepMessageIconSharp(box);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;

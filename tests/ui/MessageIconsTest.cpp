@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+using namespace quorvel;
+
 Q_DECLARE_METATYPE(quorvel::MessageIcon)
 
 namespace {
