@@ -67,21 +67,5 @@ Verdict Judge(const std::string& expression, CardValues& Cards) {
     }
 }
 
-Message MessageFor(const Verdict& verdict) {
-    switch (verdict.outcome) {
-    case Outcome::Empty:
-        return {"请输入数学表达式!", "提示", MessageIcon::Information};
-    case Outcome::NumberNotDealt:
-        return {"您输入的数至少有一个不是系统所发4张扑克中的一个", "错误", MessageIcon::Error};
-    case Outcome::Success:
-        return {"成功!", "正确", MessageIcon::Information};
-    case Outcome::WrongValue:
-        return {"您输入的表达式的计算结果为" + DecimalText(verdict.value) + "!", "错误",
-                MessageIcon::Error};
-    case Outcome::InputError:
-        break;
-    }
-    return {"您的输入有误", "错误", MessageIcon::Warning};
-}
 
 } // namespace quorvel

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Cards.h"
-#include "Message.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +34,5 @@ Verdict CheckAnswer(const std::string& expression, CardValues& Cards);
 // itself, because its one guard must also cover its message boxes and the
 // new deal that follows a right answer.
 Verdict Judge(const std::string& expression, CardValues& Cards);
-
-Message MessageFor(const Verdict& verdict);
 
 } // namespace quorvel

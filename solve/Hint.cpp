@@ -7,8 +7,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr char Caption[] = "参考答案";
-
 // The divisions of the answer that the game works out with a remainder
 // dropped, read from the answer's own tree: each sign with the dividend and
 // the divisor that the game computes for it there.
@@ -41,26 +39,6 @@ Hint HintFor(const CardValues& cards) {
         hint.answers.push_back({answer.text, TruncatedIn(answer.text, pool, spans)});
     }
     return hint;
-}
-
-Message HintBeforeDealMessage() {
-    return {"请先按F2开始游戏。", Caption, MessageIcon::Information};
-}
-
-Message HintCountMessage(const Hint& hint) {
-    if (!hint.Solvable()) {
-        return {"这四张牌各用一次凑不出24点，请按F2重新发牌。", Caption, MessageIcon::Information};
-    }
-    return {"这四张牌各用一次可以凑出24点，共有" + std::to_string(hint.AnswerCount()) +
-                "种解法。再按F3看一种解法。",
-            Caption, MessageIcon::Information};
-}
-
-Message HintAnswerMessage(const Hint& hint) {
-    if (!hint.Solvable()) {
-        return HintCountMessage(hint);
-    }
-    return {hint.answers.front().text + "=24", Caption, MessageIcon::Information};
 }
 
 } // namespace quorvel

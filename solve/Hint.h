@@ -1,7 +1,7 @@
 // What the hint key shows for a deal: whether its four cards make 24, in
 // how many distinct ways, and the answers themselves, in the solver's order.
 //
-// Its boxes say "each card once" (各用一次), and mean it: every answer
+// The window says "each card once" of it, and means it: every answer
 // counted writes the four cards, each exactly once, as the number check
 // reads them (J, Q and K as 1), and no other number. The game's own check is
 // laxer. It only asks that each of the first four numbers be a dealt value,
@@ -15,7 +15,6 @@
 #pragma once
 
 #include "Cards.h"
-#include "Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,15 +57,5 @@ struct Hint {
 // both give the same hint. Throws std::invalid_argument when cards is no
 // deal, as before the first deal, when it is empty.
 Hint HintFor(const CardValues& cards);
-
-// The box for a hint asked for before the first deal.
-Message HintBeforeDealMessage();
-
-// The first box of a deal: whether the cards make 24 and in how many ways.
-Message HintCountMessage(const Hint& hint);
-
-// The box of every later press in the deal: the first answer followed by
-// "=24"; for a deal that cannot be made, the first box again.
-Message HintAnswerMessage(const Hint& hint);
 
 } // namespace quorvel

@@ -5,8 +5,13 @@
 
 namespace quorvel {
 
-// "牌背" for the back (100), otherwise suit and rank, e.g. "红桃A" for 101;
+// "牌背" for the back (100), otherwise suit and rank, e.g. "红桃A" for 101
+// ("Ace of hearts" in English);
 // an empty name for a number that is no picture.
 QString CardName(int pictureNumber);
+
+// The rank of a card value (LowestCard to HighestCard) as the translation
+// catalogue knows it; the same word as CardWord(card).
+const char* RankWord(int card);
 
 } // namespace quorvel

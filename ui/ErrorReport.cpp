@@ -2,12 +2,13 @@
 
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorvel {
 
 void ReportError(QWidget* parent, const char* what) {
-    QString text = QStringLiteral("程序出错");
+    QString text = QCoreApplication::translate("ErrorReport", "程序出错");
     if (what && *what) {
         text += QStringLiteral(": ") + QString::fromLocal8Bit(what);
     }

@@ -93,10 +93,12 @@ MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const
     QMessageBox box(QtIcon(icon), caption, text, QMessageBox::NoButton, parent);
     KeepMessageIconSharp(box);
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "确定"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     if (buttons == MessageButtons::OkCancel) {
-        cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("MessageBoxes", "取消"),
+                               QMessageBox::RejectRole);
     }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
@@ -112,8 +114,7 @@ MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& c
 }
 
 MessageResult ShowMessage(QWidget* parent, const Message& message) {
-    return ShowMessage(parent, QString::fromStdString(message.text),
-                       QString::fromStdString(message.caption), message.icon);
+    return ShowMessage(parent, message.text, message.caption, message.icon);
 }
 
 } // namespace quorvel

@@ -4,8 +4,6 @@
 // tests replace to see what would be shown and to answer it.
 #pragma once
 
-#include "Message.h"
-
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -14,7 +12,15 @@ QT_END_NAMESPACE
 
 namespace quorvel {
 
+enum class MessageIcon { Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel };
+
+// What a box says: its text, its caption and its icon.
+struct Message {
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::Information;
+};
 
 // Room that a title bar takes beside its caption (the window icon and the
 // buttons, with their margins) at 96 dpi: a box is at least this much wider
@@ -38,7 +44,7 @@ class MessageService {
     static void SetInstance(MessageService* service);
 };
 
-// The real boxes, with buttons that read 确定 and 取消.
+// The real boxes, with buttons that read OK and Cancel in the game's language.
 class QtMessageService final : public MessageService {
   public:
     MessageResult Show(QWidget* parent, const QString& text, const QString& caption,
@@ -47,7 +53,6 @@ class QtMessageService final : public MessageService {
 
 MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
-// A message of the game's answer check, with its text, caption and icon.
 MessageResult ShowMessage(QWidget* parent, const Message& message);
 
 } // namespace quorvel

@@ -1,6 +1,6 @@
 // Quorvel: the program's entry.
 #include "CardPictures.h"
-#include "ChineseTexts.h"
+#include "Language.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
 #include "WindowLook.h"
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     PassOnHeldMessages();
-    quorvel::InstallChineseTranslations(app);
+    quorvel::InstallTranslations(app, quorvel::DesktopLanguage());
     QApplication::setWindowIcon(quorvel::ApplicationIcon());
 
     TFrm_Point Frm_Point;

@@ -8,6 +8,7 @@
 #include "ClickAction.h"
 #include "ErrorReport.h"
 #include "ExpressionBoxFilter.h"
+#include "GameTexts.h"
 #include "MessageBoxes.h"
 #include "PhaseTimer.h"
 #include "U_help.h"
@@ -41,10 +42,6 @@ bool IsValidKey(char key) {
     return std::find(ValidKeys.begin(), ValidKeys.end(), key) != ValidKeys.end();
 }
 
-QString SecondsName(std::int32_t seconds) {
-    return QStringLiteral("使用时间%1秒").arg(seconds);
-}
-
 } // namespace
 
 TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
@@ -60,7 +57,7 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     setWindowFlags(quorvel::FixedSizeWindowFlags(Qt::Window, quorvel::MinimiseBox::Shown));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyFonts();
-    ui->E_Point->setAccessibleName(QStringLiteral("数学表达式"));
+    ui->E_Point->setAccessibleName(tr("数学表达式"));
     ui->Lab_Time->setAccessibleName(SecondsName(0));
     new quorvel::ExpressionBoxFilter( // owned by the box
         ui->E_Point,
@@ -172,17 +169,20 @@ void TFrm_Point::N_GameRuClick(QObject*) {
 }
 
 void TFrm_Point::FormCloseQuery(QObject*, bool& CanClose) {
-    const MessageResult answer =
-        ShowMessage(this, QStringLiteral("是否要退出游戏?"), QStringLiteral("系统询问"),
-                    MessageIcon::Question, MessageButtons::OkCancel);
+    const MessageResult answer = ShowMessage(this, tr("是否要退出游戏?"), tr("系统询问"),
+                                             MessageIcon::Question, MessageButtons::OkCancel);
     CanClose = answer == MessageResult::Ok;
 }
 
 void TFrm_Point::But_ReSetClick(QObject*) {
-    ui->But_ReSet->setText(QStringLiteral("重新发牌"));
-    ui->N_Start->setText(QStringLiteral("重新游戏"));
+    ui->But_ReSet->setText(tr("重新发牌"));
+    ui->N_Start->setText(tr("重新游戏"));
     ClickN_Start();
     ui->E_Point->clear();
+}
+
+QString TFrm_Point::SecondsName(std::int32_t seconds) {
+    return tr("使用时间%1秒").arg(seconds);
 }
 
 void TFrm_Point::Tim_PointTimer(QObject*) {
@@ -199,8 +199,7 @@ void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
     if (IsValidKey(Key)) {
         return;
     }
-    ShowMessage(this, QStringLiteral("请输入合法字符!"), QStringLiteral("系统提示"),
-                MessageIcon::Warning);
+    ShowMessage(this, tr("请输入合法字符!"), tr("系统提示"), MessageIcon::Warning);
     Key = 0;
 }
 
@@ -209,13 +208,13 @@ void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
 void TFrm_Point::Btn_CalcClick(QObject*) {
     const std::string expression = quorvel::ExpressionBytes(ui->E_Point->text());
     if (expression.empty()) {
-        ShowMessage(this, quorvel::MessageFor({Outcome::Empty}));
+        ShowMessage(this, quorvel::VerdictMessage({Outcome::Empty}));
         return;
     }
     Tim_Point->SetEnabled(false); // the seconds do not count while the answer is judged
     try {
         const quorvel::Verdict verdict = quorvel::CheckAnswer(expression, Cards);
-        ShowMessage(this, quorvel::MessageFor(verdict));
+        ShowMessage(this, quorvel::VerdictMessage(verdict));
         if (verdict.outcome == Outcome::Success) {
             ClickN_Start(); // the new deal switches the timer on again
             ui->E_Point->clear();
@@ -223,7 +222,7 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
             Tim_Point->SetEnabled(true);
         }
     } catch (...) {
-        ShowMessage(this, quorvel::MessageFor({Outcome::InputError}));
+        ShowMessage(this, quorvel::VerdictMessage({Outcome::InputError}));
         Tim_Point->SetEnabled(true);
     }
 }
@@ -246,16 +245,18 @@ void TFrm_Point::N_AboutClick(QObject*) {
 // a hint box is open: the hint is part of the round.
 void TFrm_Point::N_HintClick(QObject*) {
     if (!Dealt()) {
-        ShowMessage(this, quorvel::HintBeforeDealMessage());
+        ShowMessage(this, quorvel::HintBeforeDealMessage(ui->N_Start->shortcut()));
         return;
     }
     if (!hint_) {
         // The number check may have rewritten J, Q and K to 1; the hint is the same.
         hint_ = quorvel::HintFor(Cards);
-        ShowMessage(this, quorvel::HintCountMessage(*hint_));
+        ShowMessage(this, quorvel::HintCountMessage(*hint_, ui->N_Start->shortcut(),
+                                                    ui->N_Hint->shortcut()));
         return;
     }
-    ShowMessage(this, quorvel::HintAnswerMessage(*hint_));
+    ShowMessage(
+        this, quorvel::HintAnswerMessage(*hint_, ui->N_Start->shortcut(), ui->N_Hint->shortcut()));
 }
 
 void TFrm_Point::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,8 @@ class TFrm_Point : public QMainWindow {
     void ConnectHandlers();
     void LoadPicture(QLabel* box, int pictureNumber);
     void ClickN_Start();
+    // The seconds count as a screen reader speaks it.
+    static QString SecondsName(std::int32_t seconds);
     // Whether a game has been dealt; the character filter and the hint ask it.
     bool Dealt() const;
 

@@ -102,6 +102,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(second.outcome == verdict.outcome && second.value == verdict.value && again == cards,
           "a second check of the same deal judged otherwise");
 
-    Check(!quorvel::MessageFor(verdict).text.empty(), "a verdict without a message");
     return 0;
 }

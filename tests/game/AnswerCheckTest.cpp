@@ -87,30 +87,4 @@ TEST(NumberCheck, ReadsHexAndSpacesAsTheConversionDoes) {
     EXPECT_TRUE(isInputValid("$A+ 1+x2+0X3", cards));
 }
 
-TEST(Messages, TextsCaptionsAndIcons) {
-    const struct {
-        Verdict verdict;
-        const char* text;
-        const char* caption;
-        MessageIcon icon;
-    } cases[] = {
-        {{Outcome::Empty, 0}, "请输入数学表达式!", "提示", MessageIcon::Information},
-        {{Outcome::NumberNotDealt, 0},
-         "您输入的数至少有一个不是系统所发4张扑克中的一个",
-         "错误",
-         MessageIcon::Error},
-        {{Outcome::Success, 24}, "成功!", "正确", MessageIcon::Information},
-        {{Outcome::WrongValue, 10}, "您输入的表达式的计算结果为10!", "错误", MessageIcon::Error},
-        {{Outcome::WrongValue, -7}, "您输入的表达式的计算结果为-7!", "错误", MessageIcon::Error},
-        {{Outcome::InputError, 0}, "您的输入有误", "错误", MessageIcon::Warning},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const Message m = MessageFor(c.verdict);
-        EXPECT_EQ(m.text, c.text);
-        EXPECT_EQ(m.caption, c.caption);
-        EXPECT_EQ(m.icon, c.icon);
-    }
-}
-
 } // namespace

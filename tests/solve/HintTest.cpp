@@ -1,6 +1,5 @@
-// The hint: its two boxes word for word, every answer of the deal in the
-// solver's order against the game's own verdict for the cards on the table,
-// and the divisions of each answer that drop a remainder, against the game's
+// The hint: every answer of the deal in the solver's order against the game's own verdict for the
+// cards on the table, and the divisions of each answer that drop a remainder, against the game's
 // evaluator.
 #include "Hint.h"
 
@@ -20,26 +19,12 @@
 namespace quorvel {
 namespace {
 
-const std::string Caption = "参考答案";
-const std::string Cannot = "这四张牌各用一次凑不出24点，请按F2重新发牌。";
-
 std::string Show(const CardValues& cards) {
     std::string text;
     for (const auto card : cards) {
         text += std::to_string(card) + ' ';
     }
     return text;
-}
-
-std::string CanText(int count) {
-    return "这四张牌各用一次可以凑出24点，共有" + std::to_string(count) +
-           "种解法。再按F3看一种解法。";
-}
-
-void ExpectHintBox(const Message& message, const std::string& text) {
-    EXPECT_EQ(message.text, text);
-    EXPECT_EQ(message.caption, Caption);
-    EXPECT_EQ(message.icon, MessageIcon::Information);
 }
 
 std::vector<std::string> Texts(const Hint& hint) {
@@ -136,31 +121,6 @@ std::size_t TruncatingQuotients(const solver::Expr& expr) {
     return count;
 }
 
-TEST(Hint, BothBoxesWordForWord) {
-    const struct {
-        CardValues deal;
-        std::string first;
-        std::string second;
-    } cases[] = {
-        {{1, 2, 3, 4}, CanText(4), "1*2*3*4=24"},
-        // An answer that comes out even before the simpler 4+10/4*10.
-        {{4, 4, 10, 10}, CanText(2), "(10*10-4)/4=24"},
-        // None comes out even.
-        {{3, 3, 8, 8}, CanText(4), "3*8+3/8=24"},
-        {{4, 6, 7, 8}, CanText(13), "(4+6-7)*8=24"},
-        // The queen is written as the 1 that the number check reads.
-        {{12, 3, 8, 8}, CanText(5), "(1+3)*8-8=24"},
-        {{12, 12, 12, 12}, Cannot, Cannot},
-        {{1, 1, 1, 6}, Cannot, Cannot},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Show(c.deal));
-        const Hint hint = HintFor(c.deal);
-        ExpectHintBox(HintCountMessage(hint), c.first);
-        ExpectHintBox(HintAnswerMessage(hint), c.second);
-    }
-}
-
 // Cards as dealt, as the number check leaves them after a wrong answer, and
 // the same values with J, Q and K dealt as aces: one hint.
 TEST(Hint, FaceCardsAndTheirRewriteGiveTheSameHint) {
@@ -183,8 +143,7 @@ TEST(Hint, FaceCardsAndTheirRewriteGiveTheSameHint) {
     }
 }
 
-// Every answer of the deal, in the solver's order: the count box counts
-// them and the answer box shows the first.
+// Every answer of the deal, in the solver's order.
 TEST(Hint, EveryAnswerInTheSolversOrder) {
     const struct {
         CardValues deal;
@@ -212,7 +171,6 @@ TEST(Hint, EveryAnswerInTheSolversOrder) {
         EXPECT_EQ(hint.AnswerCount(), c.count);
         ASSERT_TRUE(hint.Solvable());
         EXPECT_EQ(hint.answers.front().text, c.first);
-        ExpectHintBox(HintAnswerMessage(hint), c.first + "=24");
     }
 }
 
@@ -264,13 +222,10 @@ TEST(Hint, EveryAnswerOfEveryDeal) {
         SCOPED_TRACE(Show(deal));
         const Hint hint = HintFor(deal);
         if (!hint.Solvable()) {
-            EXPECT_EQ(HintCountMessage(hint).text, Cannot);
-            EXPECT_EQ(HintAnswerMessage(hint).text, Cannot);
+            EXPECT_EQ(hint.AnswerCount(), 0u);
             continue;
         }
         ++solvable;
-        EXPECT_EQ(HintCountMessage(hint).text, CanText(static_cast<int>(hint.AnswerCount())));
-        EXPECT_EQ(HintAnswerMessage(hint).text, hint.answers.front().text + "=24");
         EXPECT_TRUE(
             std::is_partitioned(hint.answers.begin(), hint.answers.end(),
                                 [](const HintAnswer& answer) { return answer.truncated.empty(); }));

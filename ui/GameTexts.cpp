@@ -1,0 +1,75 @@
+#include "GameTexts.h"
+
+#include <QCoreApplication>
+
+namespace quorvel {
+
+namespace {
+
+QString KeyName(const QKeySequence& key) {
+    return key.toString(QKeySequence::NativeText);
+}
+
+QString HintCaption() {
+    return QCoreApplication::translate("GameTexts", "参考答案");
+}
+
+} // namespace
+
+Message VerdictMessage(const Verdict& verdict) {
+    const QString error = QCoreApplication::translate("GameTexts", "错误");
+    switch (verdict.outcome) {
+    case Outcome::Empty:
+        return {QCoreApplication::translate("GameTexts", "请输入数学表达式!"),
+                QCoreApplication::translate("GameTexts", "提示"), MessageIcon::Information};
+    case Outcome::NumberNotDealt:
+        return {QCoreApplication::translate("GameTexts",
+                                            "您输入的数至少有一个不是系统所发4张扑克中的一个"),
+                error, MessageIcon::Error};
+    case Outcome::Success:
+        return {QCoreApplication::translate("GameTexts", "成功!"),
+                QCoreApplication::translate("GameTexts", "正确"), MessageIcon::Information};
+    case Outcome::WrongValue:
+        // The value in plain decimal digits with a leading '-', whatever the language.
+        return {QCoreApplication::translate("GameTexts", "您输入的表达式的计算结果为%1!")
+                    .arg(verdict.value),
+                error, MessageIcon::Error};
+    case Outcome::InputError:
+        break;
+    }
+    return {QCoreApplication::translate("GameTexts", "您的输入有误"), error, MessageIcon::Warning};
+}
+
+Message HintBeforeDealMessage(const QKeySequence& dealKey) {
+    return {QCoreApplication::translate("GameTexts", "请先按%1开始游戏。").arg(KeyName(dealKey)),
+            HintCaption(), MessageIcon::Information};
+}
+
+Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
+                         const QKeySequence& hintKey) {
+    if (!hint.Solvable()) {
+        return {
+            QCoreApplication::translate("GameTexts", "这四张牌各用一次凑不出24点，请按%1重新发牌。")
+                .arg(KeyName(dealKey)),
+            HintCaption(), MessageIcon::Information};
+    }
+    const int count = static_cast<int>(hint.AnswerCount());
+    return {QCoreApplication::translate(
+                "GameTexts", "这四张牌各用一次可以凑出24点，共有%n种解法。再按%1看一种解法。",
+                nullptr, count)
+                .arg(KeyName(hintKey)),
+            HintCaption(), MessageIcon::Information};
+}
+
+Message HintAnswerMessage(const Hint& hint, const QKeySequence& dealKey,
+                          const QKeySequence& hintKey) {
+    if (!hint.Solvable()) {
+        return HintCountMessage(hint, dealKey, hintKey);
+    }
+    return {QStringLiteral("%1=%2")
+                .arg(QString::fromStdString(hint.answers.front().text))
+                .arg(TargetValue),
+            HintCaption(), MessageIcon::Information};
+}
+
+} // namespace quorvel

@@ -1,0 +1,28 @@
+// The words of the game's boxes: what the answer check and the hint give as
+// kinds and values, put into the player's language.
+#pragma once
+
+#include "AnswerCheck.h"
+#include "Hint.h"
+#include "MessageBoxes.h"
+
+#include <QKeySequence>
+
+namespace quorvel {
+
+// The box of a verdict of the Calculate button.
+Message VerdictMessage(const Verdict& verdict);
+
+// The hint asked for before the first deal; dealKey is the key that deals.
+Message HintBeforeDealMessage(const QKeySequence& dealKey);
+
+// The first box of a deal: whether the cards make 24 and in how many ways.
+Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
+                         const QKeySequence& hintKey);
+
+// The box of every later press in the deal: the first answer followed by
+// "=24"; for a deal that cannot be made, the first box again.
+Message HintAnswerMessage(const Hint& hint, const QKeySequence& dealKey,
+                          const QKeySequence& hintKey);
+
+} // namespace quorvel

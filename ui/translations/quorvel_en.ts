@@ -1,0 +1,269 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>红桃</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>黑桃</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>方块</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>梅花</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>Two</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>Eight</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>牌背</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>A card&apos;s name for screen readers: %1 is the suit, %2 the rank.</extracomment>
+        <translation>%2 of %1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>程序出错</source>
+        <translation>Program error</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>参考答案</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请输入数学表达式!</source>
+        <translation>Please enter an expression!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>您输入的数至少有一个不是系统所发4张扑克中的一个</source>
+        <translation>At least one of the numbers you entered is not one of the four cards dealt.</translation>
+    </message>
+    <message>
+        <source>成功!</source>
+        <translation>Success!</translation>
+    </message>
+    <message>
+        <source>正确</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>您输入的表达式的计算结果为%1!</source>
+        <translation>Your expression comes to %1!</translation>
+    </message>
+    <message>
+        <source>您的输入有误</source>
+        <translation>Your input is not valid.</translation>
+    </message>
+    <message>
+        <source>请先按%1开始游戏。</source>
+        <translation>Press %1 to start a game first.</translation>
+    </message>
+    <message>
+        <source>这四张牌各用一次凑不出24点，请按%1重新发牌。</source>
+        <translation>These four cards cannot make 24 with each card used once. Press %1 to deal again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>这四张牌各用一次可以凑出24点，共有%n种解法。再按%1看一种解法。</source>
+        <translation>
+            <numerusform>These four cards make 24 with each card used once, in %n way. Press %1 again to see it.</numerusform>
+            <numerusform>These four cards make 24 with each card used once, in %n ways. Press %1 again to see one.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>主页:</source>
+        <translation>Home page:</translation>
+    </message>
+    <message>
+        <source>邮箱:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Help</name>
+    <message>
+        <source>游戏规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>1.点击&quot;开始游戏&quot;，游戏开始，系统将发出4张扑克牌。
+2. 要求用户利用扑克牌显示的数字，通过加减乘除运算，
+   以最快的速度得出24（可以使用括号），JQKA和&quot;王&quot;算做1。
+   然后在文本框中写好表达式，接着点击&quot;计算&quot;按钮。
+3.这时系统会计算输入表达式的结果，告诉用户是对还是错了。
+  如果错了可以再次输入新的表达式， 重复上一步。
+  直到您的表达式正确，这时系统会恭喜算对了！</source>
+        <translation>1. Click &quot;New game&quot;: the game starts and deals four playing cards.
+2. Use the numbers on the cards with addition, subtraction, multiplication
+   and division to make 24 as fast as you can (brackets allowed); J, Q, K, A and jokers count as 1.
+   Then type the expression in the text box and click &quot;Calculate&quot;.
+3. The game works out your expression and tells you whether it is right.
+  If it is wrong, type a new expression and repeat the previous step,
+  until your expression is right and the game congratulates you!</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Point</name>
+    <message>
+        <source>使用时间(秒):</source>
+        <translation>Time (s):</translation>
+    </message>
+    <message>
+        <source>输入数学表达式:</source>
+        <translation>Enter an expression:</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>游戏规则(F1)</source>
+        <translation>Rules (F1)</translation>
+    </message>
+    <message>
+        <source>开始游戏(F2)</source>
+        <translation>New game (F2)</translation>
+    </message>
+    <message>
+        <source>提示(F3)</source>
+        <translation>Hint (F3)</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>About (&amp;A)</translation>
+    </message>
+    <message>
+        <source>数学表达式</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>是否要退出游戏?</source>
+        <translation>Do you want to quit the game?</translation>
+    </message>
+    <message>
+        <source>系统询问</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>重新发牌</source>
+        <translation>Deal again</translation>
+    </message>
+    <message>
+        <source>重新游戏</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>使用时间%1秒</source>
+        <translation>Time used: %1 s</translation>
+    </message>
+    <message>
+        <source>请输入合法字符!</source>
+        <translation>Please enter a valid character!</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+</TS>
