@@ -12,7 +12,7 @@ cards=$2
 reader=$3
 work=$(mktemp -d)
 pids=()
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
