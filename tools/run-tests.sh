@@ -26,4 +26,4 @@ cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|fresh-root"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|fresh-root|setup"

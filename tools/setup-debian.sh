@@ -3,6 +3,8 @@
 # are used; packages already present are skipped.
 #   setup-debian.sh          what building, running and testing need
 #   setup-debian.sh --game   only what building and running the game need
+# Root is needed only when something is missing: then a user other than root
+# installs through sudo, or, without sudo, is told the command to run as root.
 set -euo pipefail
 
 game_packages=(
@@ -11,6 +13,8 @@ game_packages=(
   # Qt 6 Widgets with its tools, its X11 and Wayland platforms, its Chinese texts
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libgl-dev
+  # Qt's translation tools
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   # fonts: CJK glyphs, and the metric twin of Arial
   fonts-wqy-microhei fonts-liberation fontconfig
 )
@@ -32,11 +36,6 @@ case ${1:-} in
   *) echo "usage: setup-debian.sh [--game]" >&2; exit 2 ;;
 esac
 
-if [[ $(id -u) != 0 ]]; then
-  echo "setup-debian: run as root (it installs Debian packages)" >&2
-  exit 1
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -44,11 +43,23 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]})); then
+if ((${#missing[@]} == 0)); then
+  echo "setup-debian: all ${#packages[@]} packages present, nothing to install (no root needed)"
+  exit 0
+fi
+
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+if [[ $(id -u) == 0 ]]; then
   echo "setup-debian: installing ${#missing[@]} packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${install[@]}" >/dev/null
+elif command -v sudo >/dev/null; then
+  echo "setup-debian: installing ${#missing[@]} missing packages through sudo (installing needs root): ${missing[*]}"
+  sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  sudo env DEBIAN_FRONTEND=noninteractive "${install[@]}" >/dev/null
 else
-  echo "setup-debian: all packages present"
+  echo "setup-debian: ${#missing[@]} packages are missing and installing them needs root; as root, run:" >&2
+  echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
 fi

@@ -3,7 +3,7 @@
 # typing through xdotool, windows found by their titles, cards read off a
 # screenshot.
 #   play.sh PREFIX CARD_DIR READER
-# PREFIX is an installed tree (games/quorvel, games/quorvel-eval); CARD_DIR holds
+# PREFIX is an installed tree (games/quorvel, games/quorvel-solve); CARD_DIR holds
 # the card pictures 100.bmp to 113.bmp; READER reads the cards off a screenshot.
 set -euo pipefail
 
@@ -12,7 +12,7 @@ cards=$2
 reader=$3
 work=$(mktemp -d)
 pids=()
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
@@ -118,6 +118,16 @@ wait_box() {
   caption_drawn "$id" >&2 || fail "the caption $1 is not drawn"
   echo "$id"
 }
+# Waits (30 s at most) until the window manager has taken window $1 on and
+# says how wide its frame is.
+wait_framed() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return 0
+    sleep 0.1
+  done
+  return 1
+}
 no_window() { [[ $(count_windows "$1") == 0 ]]; }
 # Types answer $1 with Enter, and closes the success box that it must bring.
 play_answer() {
@@ -159,31 +169,13 @@ as_typed() {
   echo "${out[*]}"
 }
 
-# Expressions built from the four values, in every order, with every
-# operator and every bracketing; quorvel-eval --cards judges them as the game does.
-candidates() {
-  local -a v=("$@")
-  local perms=(0123 0132 0213 0231 0312 0321 1023 1032 1203 1230 1302 1320
-               2013 2031 2103 2130 2301 2310 3012 3021 3102 3120 3201 3210)
-  for p in "${perms[@]}"; do
-    local a=${v[${p:0:1}]} b=${v[${p:1:1}]} c=${v[${p:2:1}]} d=${v[${p:3:1}]}
-    for o1 in + - '*' /; do for o2 in + - '*' /; do for o3 in + - '*' /; do
-      echo "$a$o1$b$o2$c$o3$d"
-      echo "($a$o1$b)$o2$c$o3$d"
-      echo "($a$o1$b$o2$c)$o3$d"
-      echo "$a$o1($b$o2$c)$o3$d"
-      echo "($a$o1$b)$o2($c$o3$d)"
-      echo "$a$o1($b$o2$c$o3$d)"
-    done; done; done
-  done
-}
-
 step "start Xvfb with a window manager"
 start_xvfb 1280x1024 || fail "Xvfb did not start"
 pids+=("$XVFB_PID")
 echo "   display $DISPLAY"
 openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
+wm=$!
+pids+=($wm)
 # A window mapped while the window manager is still starting can stay
 # unmapped: wait until it has announced itself on the root window.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -196,12 +188,7 @@ unset QT_QPA_PLATFORM
 game=$!
 pids+=($game)
 main=$(wait_window Tavolux 60) || fail "the main window did not appear"
-# Framed: the window manager has taken the window on.
-for ((i = 0; i < 300; i++)); do
-  xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
-  sleep 0.1
-done
-xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = || fail "the window manager did not frame the main window"
+wait_framed "$main" || fail "the window manager did not frame the main window"
 activate "$main"
 wait_centred "$main" || fail "the main window is not centred with its frame"
 backs=$(read_cards "$main")
@@ -239,12 +226,10 @@ wait_gone 错误 || fail "the error box did not close"
 for ((i = 0; i < 30; i++)); do key BackSpace; done
 
 step "a right answer"
+# quorvel-solve, installed beside the game, answers the deal by the game's rules.
 answer=
 for ((tries = 0; tries < 20; tries++)); do
-  read -r -a typed <<<"$(as_typed "${deal[@]}")"
-  answer=$(paste -d' ' <(candidates "${typed[@]}") \
-             <(candidates "${typed[@]}" | "$prefix/games/quorvel-eval" --cards "$(IFS=,; echo "${deal[*]}")") \
-           | awk '$2 == "success" && !found {print $1; found = 1}')
+  answer=$("$prefix/games/quorvel-solve" "${deal[@]}" 2>/dev/null | head -n 1 || true)
   [[ -n $answer ]] && break
   echo "   no answer for ${deal[*]}: deal again"
   key F2
@@ -325,4 +310,27 @@ for ((i = 0; i < 100; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1;
 kill -0 "$game" 2>/dev/null && fail "the game did not end after OK"
 set +e; wait "$game"; rc=$?; set -e
 [[ $rc == 0 ]] || fail "exit code $rc"
+
+step "a window manager that frames the window late: the frame still ends centred"
+# Openbox is paused from before the game starts until half a second after the
+# game has created its window, so the window is shown well before it has a
+# frame; centring it then would leave the frame half a title bar off.
+kill -STOP "$wm"
+"$prefix/games/quorvel" >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+created=
+for ((i = 0; i < 600; i++)); do
+  created=$(xdotool search --name '^Tavolux$' 2>/dev/null | head -n 1 || true)
+  [[ -n $created ]] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 0.5
+kill -CONT "$wm"
+[[ -n $created ]] || fail "the game created no window"
+main=$(wait_window Tavolux 60) || fail "the main window did not appear after the pause"
+wait_framed "$main" || fail "the window manager did not frame the main window after the pause"
+wait_centred "$main" || fail "the main window is not centred with its frame when framed late"
+kill "$game"
 echo "the game played through"

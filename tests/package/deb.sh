@@ -71,7 +71,7 @@ bash "$(dirname "$0")/man.sh" "$root"/usr/share/man/man6/*.6.gz ||
 [[ $("$root/usr/games/quorvel-solve" --version) == "quorvel-solve $version" ]] ||
   fail "the unpacked quorvel-solve does not say version $version"
 
-source "$(dirname "$0")/../e2e/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 XVFB_PID=
 game=
 trap 'kill $game $XVFB_PID 2>/dev/null || true' EXIT

@@ -4,20 +4,21 @@
 # (bash tools/run-game.sh). The window goes to an Xvfb outside the root,
 # reached through its abstract socket, so that nothing is installed in the
 # root beforehand; xdotool outside the root watches for the window. Run by
-# hand (minutes, Debian's mirror):
-#   first-game-time.sh FRESH_DEBIAN REPO
-# REPO is the git checkout to clone; its committed HEAD is what runs.
+# hand, as root (minutes, Debian's mirror):
+#   first-game-time.sh [REPO]
+# REPO is the git checkout to clone (default: this one); its committed HEAD is
+# what runs, in a root that tools/fresh-root.sh builds.
 set -euo pipefail
-fresh_debian=$1
-repo=$2
-source "$(dirname "$0")/../e2e/xvfb.sh"
+here=$(cd "$(dirname "$0")/../.." && pwd)
+repo=${1:-$here}
+source "$(dirname "$0")/../support/xvfb.sh"
 XVFB_PID=
 runner=
 log=$(mktemp)
 trap 'kill $runner $XVFB_PID 2>/dev/null || true; rm -f "$log"' EXIT
 start_xvfb 1024x768 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
-"$fresh_debian" --repo "$repo" -- \
+bash "$here/tools/fresh-root.sh" --repo "$repo" -- \
   bash -c "date +%s.%N; exec env DISPLAY=$DISPLAY bash tools/run-game.sh" >"$log" 2>&1 &
 runner=$!
 until xdotool search --onlyvisible --name '^Tavolux$' >/dev/null 2>&1; do
