@@ -67,5 +67,4 @@ Verdict Judge(const std::string& expression, CardValues& Cards) {
     }
 }
 
-
 } // namespace quorvel
