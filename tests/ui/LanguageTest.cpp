@@ -95,8 +95,8 @@ void LanguageTest::choiceFromTheEnvironment_data() {
         << QStringList{"LANGUAGE=zh_CN:en", "LANG=en_US.UTF-8"} << "Chinese" << chinese;
     QTest::newRow("LANGUAGE en over Chinese LANG")
         << QStringList{"LANGUAGE=en", "LANG=zh_CN.UTF-8"} << "English" << english;
-    QTest::newRow("LANGUAGE en over C") << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "English"
-                                        << english;
+    QTest::newRow("LANGUAGE en over C")
+        << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "English" << english;
     QTest::newRow("LC_ALL over LANG")
         << QStringList{"LC_ALL=zh_CN.UTF-8", "LANG=en_US.UTF-8"} << "Chinese" << chinese;
     QTest::newRow("LC_MESSAGES over LANG")
