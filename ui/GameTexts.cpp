@@ -55,21 +55,33 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
     }
     const int count = static_cast<int>(hint.AnswerCount());
     return {QCoreApplication::translate(
-                "GameTexts", "这四张牌各用一次可以凑出24点，共有%n种解法。再按%1看一种解法。",
+                "GameTexts", "这四张牌各用一次可以凑出24点，共有%n种解法。再按%1依次查看每种解法。",
                 nullptr, count)
                 .arg(KeyName(hintKey)),
             HintCaption(), MessageIcon::Information};
 }
 
-Message HintAnswerMessage(const Hint& hint, const QKeySequence& dealKey,
+Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequence& dealKey,
                           const QKeySequence& hintKey) {
     if (!hint.Solvable()) {
         return HintCountMessage(hint, dealKey, hintKey);
     }
-    return {QStringLiteral("%1=%2")
-                .arg(QString::fromStdString(hint.answers.front().text))
-                .arg(TargetValue),
-            HintCaption(), MessageIcon::Information};
+    const HintAnswer& answer = hint.answers.at(index);
+    const QString equation =
+        QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text)).arg(TargetValue);
+    QString text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
+                       .arg(index + 1)
+                       .arg(hint.AnswerCount())
+                       .arg(equation);
+    // A division that drops a remainder would read like a mistake to a
+    // player who divides exactly: say what it gives here.
+    for (const TruncatedDivision& division : answer.truncated) {
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("GameTexts", "这里%1得%2：除法舍去余数。")
+                    .arg(QString::fromStdString(division.text))
+                    .arg(division.value);
+    }
+    return {text, HintCaption(), MessageIcon::Information};
 }
 
 } // namespace quorvel

@@ -8,6 +8,8 @@
 
 #include <QKeySequence>
 
+#include <cstddef>
+
 namespace quorvel {
 
 // The box of a verdict of the Calculate button.
@@ -20,9 +22,10 @@ Message HintBeforeDealMessage(const QKeySequence& dealKey);
 Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
                          const QKeySequence& hintKey);
 
-// The box of every later press in the deal: the first answer followed by
-// "=24"; for a deal that cannot be made, the first box again.
-Message HintAnswerMessage(const Hint& hint, const QKeySequence& dealKey,
+// The box of a later press in the deal: the answer at index (from 0) with its
+// place among all of them, and a line for each of its divisions that drops a
+// remainder; for a deal that cannot be made, the first box again.
+Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequence& dealKey,
                           const QKeySequence& hintKey);
 
 } // namespace quorvel

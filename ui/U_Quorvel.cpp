@@ -241,22 +241,28 @@ void TFrm_Point::N_AboutClick(QObject*) {
     FormAbout->exec();
 }
 
-// Solved only when first asked for in a deal. The seconds go on counting while
-// a hint box is open: the hint is part of the round.
+// Solved only when first asked for in a deal; each later press shows the
+// next answer, and after the last the first again. The seconds go on counting
+// while a hint box is open: the hint is part of the round.
 void TFrm_Point::N_HintClick(QObject*) {
+    const QKeySequence dealKey = ui->N_Start->shortcut();
+    const QKeySequence hintKey = ui->N_Hint->shortcut();
     if (!Dealt()) {
-        ShowMessage(this, quorvel::HintBeforeDealMessage(ui->N_Start->shortcut()));
+        ShowMessage(this, quorvel::HintBeforeDealMessage(dealKey));
         return;
     }
     if (!hint_) {
         // The number check may have rewritten J, Q and K to 1; the hint is the same.
         hint_ = quorvel::HintFor(Cards);
-        ShowMessage(this, quorvel::HintCountMessage(*hint_, ui->N_Start->shortcut(),
-                                                    ui->N_Hint->shortcut()));
+        nextAnswer_ = 0;
+        ShowMessage(this, quorvel::HintCountMessage(*hint_, dealKey, hintKey));
         return;
     }
-    ShowMessage(
-        this, quorvel::HintAnswerMessage(*hint_, ui->N_Start->shortcut(), ui->N_Hint->shortcut()));
+    const std::size_t shown = nextAnswer_;
+    if (hint_->Solvable()) {
+        nextAnswer_ = (nextAnswer_ + 1) % hint_->AnswerCount();
+    }
+    ShowMessage(this, quorvel::HintAnswerMessage(*hint_, shown, dealKey, hintKey));
 }
 
 void TFrm_Point::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ class TFrm_Point : public QMainWindow {
     void Btn_CalcClick(QObject* Sender);
     void E_PointKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
     void N_AboutClick(QObject* Sender);
-    // The hint (F3): whether the deal makes 24 and in how many ways, then an answer.
+    // The hint (F3): whether the deal makes 24 and in how many ways, then each answer in turn.
     void N_HintClick(QObject* Sender);
 
     // Read-only views of the game state, for the tests. The field Cards holds
@@ -79,4 +80,5 @@ class TFrm_Point : public QMainWindow {
 
     // The hint of the current deal, once asked for; every deal starts it over.
     std::optional<quorvel::Hint> hint_;
+    std::size_t nextAnswer_ = 0; // the answer that the next press shows
 };

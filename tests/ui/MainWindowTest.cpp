@@ -96,8 +96,8 @@ class MainWindowTest : public QObject {
     void exceptionInAHandlerIsReportedAndTheGameGoesOn();
     void exceptionInTheDealAfterARightAnswerIsAnInputError();
     void hintBeforeTheFirstDealAsksForADeal();
-    void hintCountsTheAnswersThenShowsOneThatIsRight_data();
-    void hintCountsTheAnswersThenShowsOneThatIsRight();
+    void hintWalksThroughEveryAnswer_data();
+    void hintWalksThroughEveryAnswer();
     void hintOfADealThatCannotBeMade();
     void everyDealStartsTheHintOver();
     void hintAfterAWrongAnswerSeesTheSameDeal();
@@ -620,8 +620,17 @@ namespace {
 const QString HintCaption = QStringLiteral("参考答案");
 
 QString CountText(int answers) {
-    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3看一种解法。")
+    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
         .arg(answers);
+}
+
+// The box of answer `place` (from 1) of `count`, with its lines on divisions.
+QString AnswerText(int place, int count, const QString& answer, const QStringList& dropped = {}) {
+    QString text = QStringLiteral("第%1种解法（共%2种）：%3=24").arg(place).arg(count).arg(answer);
+    for (const QString& line : dropped) {
+        text += '\n' + line;
+    }
+    return text;
 }
 const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24点，请按F2重新发牌。");
 } // namespace
@@ -640,19 +649,45 @@ void MainWindowTest::hintBeforeTheFirstDealAsksForADeal() {
     QVERIFY(g.window->CardsField().empty());
 }
 
-void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight_data() {
+void MainWindowTest::hintWalksThroughEveryAnswer_data() {
     QTest::addColumn<quorvel::CardValues>("cards");
-    QTest::addColumn<int>("answers");
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << 4 << QStringLiteral("1*2*3*4");
-    // The queen is typed as 1, and the answer without a dropped remainder comes first.
-    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << 5 << QStringLiteral("(1+3)*8-8");
+    QTest::addColumn<QStringList>("boxes"); // after the count box, one per answer
+    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4})
+                             << QStringList{
+                                    AnswerText(1, 4, "1*2*3*4"), AnswerText(2, 4, "2*3*4/1"),
+                                    AnswerText(3, 4, "(1+2+3)*4"), AnswerText(4, 4, "(1+3)*(2+4)")};
+    // The queen is typed as 1; the answers that divide evenly come first.
+    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8})
+                             << QStringList{
+                                    AnswerText(1, 5, "(1+3)*8-8"), AnswerText(2, 5, "(3-1)*8+8"),
+                                    AnswerText(3, 5, "(1+8)*8/3"),
+                                    AnswerText(4, 5, "1/8+3*8", {"这里1/8得0：除法舍去余数。"}),
+                                    AnswerText(5, 5, "3*8-1/8", {"这里1/8得0：除法舍去余数。"})};
+    // Every answer leans on a dropped remainder.
+    QTest::newRow("3 3 8 8")
+        << Values({3, 3, 8, 8})
+        << QStringList{AnswerText(1, 4, "3*8+3/8", {"这里3/8得0：除法舍去余数。"}),
+                       AnswerText(2, 4, "3+8*8/3", {"这里8*8/3得21：除法舍去余数。"}),
+                       AnswerText(3, 4, "3*8-3/8", {"这里3/8得0：除法舍去余数。"}),
+                       AnswerText(4, 4, "(3+8)/3*8", {"这里(3+8)/3得3：除法舍去余数。"})};
+    // The most answers of any deal; two divisions in the last one.
+    QStringList many;
+    for (const auto* answer : {"2*6+3*4", "2+3*6+4", "(2+4)*3+6", "(2*6-4)*3", "(3-2)*4*6",
+                               "(4+6-2)*3", "(6-3)*2*4", "(3+6/2)*4", "(4/2+6)*3", "4*6/(3-2)"}) {
+        many << AnswerText(many.size() + 1, 14, answer);
+    }
+    many << AnswerText(11, 14, "2/3+4*6", {"这里2/3得0：除法舍去余数。"})
+         << AnswerText(12, 14, "3/2*4*6", {"这里3/2得1：除法舍去余数。"})
+         << AnswerText(13, 14, "4*6-2/3", {"这里2/3得0：除法舍去余数。"})
+         << AnswerText(14, 14, "4*6/(3/2)", {"这里3/2得1：除法舍去余数。"});
+    QTest::newRow("2 3 4 6") << Values({2, 3, 4, 6}) << many;
 }
 
-void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight() {
+// The count box, then each answer in the solver's order with its place, then
+// the first again; each shown answer, typed, is a right answer.
+void MainWindowTest::hintWalksThroughEveryAnswer() {
     QFETCH(quorvel::CardValues, cards);
-    QFETCH(int, answers);
-    QFETCH(QString, answer);
+    QFETCH(QStringList, boxes);
     Game g;
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
@@ -660,28 +695,35 @@ void MainWindowTest::hintCountsTheAnswersThenShowsOneThatIsRight() {
     g.timer->Advance(3000);
     g.ui->E_Point->setFocus();
     g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(1000); };
-    for (int press = 0; press < 3; ++press) {
+    const int presses = static_cast<int>(boxes.size()) + 2;
+    for (int press = 0; press < presses; ++press) {
         QTest::keyClick(g.ui->E_Point, Qt::Key_F3);
     }
     g.boxes.whileOpen = nullptr;
-    QCOMPARE(g.boxes.shown.size(), size_t(3));
-    QCOMPARE(g.boxes.shown[0].text, CountText(answers));
-    QCOMPARE(g.boxes.shown[1].text, answer + QStringLiteral("=24"));
-    QCOMPARE(g.boxes.shown[2].text, answer + QStringLiteral("=24")); // further presses: the same
+    QCOMPARE(g.boxes.shown.size(), size_t(presses));
+    QCOMPARE(g.boxes.shown[0].text, CountText(static_cast<int>(boxes.size())));
+    for (int i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(g.boxes.shown[i + 1].text, boxes[i]);
+    }
+    QCOMPARE(g.boxes.shown.back().text, boxes.front()); // after the last, the first again
     for (const ShownMessage& box : g.boxes.shown) {
         QCOMPARE(box.caption, HintCaption);
         QCOMPARE(box.icon, MessageIcon::Information);
     }
     // The seconds went on while the hint boxes were open, and the deal stays.
-    QCOMPARE(g.window->SecondsUsed(), 6);
+    QCOMPARE(g.window->SecondsUsed(), 3 + presses);
     QVERIFY(g.timer->Enabled());
     QCOMPARE(g.window->CardsField(), cards);
 
-    // The answer shown is one the game takes.
-    g.ui->E_Point->setText(answer);
-    QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
-    QCOMPARE(g.boxes.shown.back().text, QStringLiteral("成功!"));
-    QCOMPARE(g.boxes.shown.back().caption, QStringLiteral("正确"));
+    // Each answer shown is one the game takes.
+    for (const QString& box : boxes) {
+        const QString equation = box.section(QStringLiteral("："), 1).section('\n', 0, 0);
+        const QString answer = equation.left(equation.size() - 3); // without "=24"
+        Game typed;
+        typed.Deal(std::vector<int>(cards.begin(), cards.end()));
+        typed.Calculate(answer);
+        QCOMPARE(typed.boxes.shown.back().text, QStringLiteral("成功!"));
+    }
 }
 
 void MainWindowTest::hintOfADealThatCannotBeMade() {
@@ -709,12 +751,12 @@ void MainWindowTest::everyDealStartsTheHintOver() {
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(6));
     QCOMPARE(g.boxes.shown[0].text, CountText(4));
-    QCOMPARE(g.boxes.shown[1].text, QStringLiteral("1*2*3*4=24"));
+    QCOMPARE(g.boxes.shown[1].text, AnswerText(1, 4, "1*2*3*4"));
     QCOMPARE(g.boxes.shown[2].text, CannotText);
     QCOMPARE(g.boxes.shown[3].text, CountText(4));
     QCOMPARE(g.boxes.shown[4].text, QStringLiteral("成功!"));
     QVERIFY(g.boxes.shown[5].text.startsWith(QStringLiteral("这四张牌各用一次")));
-    QVERIFY(g.boxes.shown[5].text != QStringLiteral("1*2*3*4=24"));
+    QVERIFY(g.boxes.shown[5].text != AnswerText(1, 4, "1*2*3*4"));
 }
 
 void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
@@ -726,7 +768,7 @@ void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(3));
     QCOMPARE(g.boxes.shown[1].text, CountText(5));
-    QCOMPARE(g.boxes.shown[2].text, QStringLiteral("(1+3)*8-8=24"));
+    QCOMPARE(g.boxes.shown[2].text, AnswerText(1, 5, "(1+3)*8-8"));
 }
 
 void MainWindowTest::validKeysAreTheOnlyBytesTheFilterTakes() {

@@ -135,11 +135,19 @@
         <translation>These four cards cannot make 24 with each card used once. Press %1 to deal again.</translation>
     </message>
     <message numerus="yes">
-        <source>这四张牌各用一次可以凑出24点，共有%n种解法。再按%1看一种解法。</source>
+        <source>这四张牌各用一次可以凑出24点，共有%n种解法。再按%1依次查看每种解法。</source>
         <translation>
             <numerusform>These four cards make 24 with each card used once, in %n way. Press %1 again to see it.</numerusform>
-            <numerusform>These four cards make 24 with each card used once, in %n ways. Press %1 again to see one.</numerusform>
+            <numerusform>These four cards make 24 with each card used once, in %n ways. Press %1 again to see them one by one.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>第%1种解法（共%2种）：%3</source>
+        <translation>Answer %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>这里%1得%2：除法舍去余数。</source>
+        <translation>%1 gives %2 here: division drops the remainder.</translation>
     </message>
 </context>
 <context>
