@@ -2,7 +2,7 @@
 // window was mapped, and its peak resident memory once that window has been
 // drawn. Then ends the program.
 //   mapwait SETTLE_MS PROGRAM [ARGS...]
-// prints: <milliseconds to map> <peak resident B>
+// prints: <milliseconds to map> <peak resident kB>
 // Run it on an X server without a window manager, so that the program's own
 // window is mapped as a child of the root window.
 #include <X11/Xlib.h>
