@@ -11,9 +11,10 @@ namespace quorvel {
 // (and trips an assertion in a debug build).
 QPixmap LoadCardPicture(int pictureNumber);
 
-// The picture stretched to `size` device pixels the way the desktop stretches a
-// bitmap: every pixel of the result takes the colour of one pixel of the
-// picture (nearest neighbour, no smoothing), so a card keeps its pure colours.
+// The picture stretched to `size` device pixels without smoothing: every pixel
+// of the result takes the colour of one pixel of the picture (nearest
+// neighbour), so a card keeps its pure palette colours and hard edges, as a
+// stretched bitmap has always looked in this game.
 QImage StretchPixelForPixel(const QImage& picture, QSize size);
 
 // The 32 x 32 application icon (MAINICON), loaded afresh on every call.

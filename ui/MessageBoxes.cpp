@@ -45,8 +45,10 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
     }
 }
 
-// Ctrl+C copies the whole box as the desktop's own message boxes do: caption,
-// text and buttons between dashed lines, so that a player can keep a hint.
+// Ctrl+C copies the whole box in the plain-text layout that Windows message
+// boxes copy (caption, text and buttons between dashed lines), which players
+// paste into mails and forums; Qt copies a box only on Windows. A player can
+// keep a hint this way.
 class CopyOnCtrlC final : public QObject {
   public:
     explicit CopyOnCtrlC(QMessageBox& box) : QObject(&box), box_(box) {

@@ -2,6 +2,9 @@
 // no picture.
 #include "CardNames.h"
 
+#include "CardWords.h"
+#include "Cards.h"
+
 #include <QtTest>
 
 using namespace quorvel;
@@ -13,6 +16,7 @@ class CardNamesTest : public QObject {
     void everyPictureHasItsName_data();
     void everyPictureHasItsName();
     void noPictureHasNoName();
+    void ranksAreTheCardWords();
 };
 
 void CardNamesTest::everyPictureHasItsName_data() {
@@ -36,6 +40,14 @@ void CardNamesTest::everyPictureHasItsName() {
 void CardNamesTest::noPictureHasNoName() {
     for (const int number : {-1, 0, 1, 13, 99, 114, 200}) {
         QVERIFY2(CardName(number).isEmpty(), qPrintable(QString::number(number)));
+    }
+}
+
+// The translation table of the ranks repeats the card words for lupdate;
+// it must say the same as their one home.
+void CardNamesTest::ranksAreTheCardWords() {
+    for (int card = LowestCard; card <= HighestCard; ++card) {
+        QCOMPARE(QByteArray(RankWord(card)), QByteArray::fromStdString(CardWord(card)));
     }
 }
 
