@@ -195,8 +195,8 @@
   如果错了可以再次输入新的表达式， 重复上一步。
   直到您的表达式正确，这时系统会恭喜算对了！</source>
         <translation>1. Click &quot;New game&quot;: the game starts and deals four playing cards.
-2. Use the numbers on the cards with addition, subtraction, multiplication
-   and division to make 24 as fast as you can (brackets allowed); J, Q, K, A and jokers count as 1.
+2. Use the numbers on the cards and + - * / to make 24 as fast
+   as you can (brackets allowed); J, Q, K, A and jokers count as 1.
    Then type the expression in the text box and click &quot;Calculate&quot;.
 3. The game works out your expression and tells you whether it is right.
   If it is wrong, type a new expression and repeat the previous step,
