@@ -2,6 +2,8 @@
 // no picture.
 #include "CardNames.h"
 
+#include "TestMain.h"
+
 #include <QtTest>
 
 using namespace quorvel;
@@ -39,5 +41,5 @@ void CardNamesTest::noPictureHasNoName() {
     }
 }
 
-QTEST_MAIN(CardNamesTest)
+QUORVEL_TEST_MAIN(CardNamesTest)
 #include "CardNamesTest.moc"
