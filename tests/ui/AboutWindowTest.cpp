@@ -1,5 +1,6 @@
 // The About window: layout, links, and how the modal window opens and closes.
 #include "TRzURLLabel.h"
+#include "TestMain.h"
 #include "UnitFormAbout.h"
 
 #include <QLabel>
@@ -273,5 +274,5 @@ void AboutWindowTest::eachOpeningIsNewAndUnvisited() {
     QVERIFY(owner.findChildren<TFormAbout*>().isEmpty());
 }
 
-QTEST_MAIN(AboutWindowTest)
+QUORVEL_TEST_MAIN(AboutWindowTest)
 #include "AboutWindowTest.moc"

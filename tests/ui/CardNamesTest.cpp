@@ -4,6 +4,7 @@
 
 #include "CardWords.h"
 #include "Cards.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -51,5 +52,5 @@ void CardNamesTest::ranksAreTheCardWords() {
     }
 }
 
-QTEST_MAIN(CardNamesTest)
+QUORVEL_TEST_MAIN(CardNamesTest)
 #include "CardNamesTest.moc"

@@ -4,6 +4,7 @@
 #include "CardPictures.h"
 #include "MainWindowControls.h"
 #include "ModalWatch.h"
+#include "TestMain.h"
 #include "U_Quorvel.h"
 #include "WindowFakes.h"
 
@@ -920,5 +921,5 @@ void MainWindowTest::cardsAreStretchedPixelForPixel() {
     }
 }
 
-QTEST_MAIN(MainWindowTest)
+QUORVEL_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "ErrorReport.h"
 #include "ModalWatch.h"
+#include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,5 +205,5 @@ void MessageBoxesTest::errorReportShowsTheErrorAndReturns() {
     QCOMPARE(icon, QMessageBox::Critical);
 }
 
-QTEST_MAIN(MessageBoxesTest)
+QUORVEL_TEST_MAIN(MessageBoxesTest)
 #include "MessageBoxesTest.moc"

@@ -1,6 +1,8 @@
 // The rules window: its fixed text and layout, and that closing only hides it.
 #include "U_help.h"
 
+#include "TestMain.h"
+
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -262,5 +264,5 @@ void RulesWindowTest::applicationShortcutsStillReachTheMainWindow() {
     QVERIFY(help.isVisible());
 }
 
-QTEST_MAIN(RulesWindowTest)
+QUORVEL_TEST_MAIN(RulesWindowTest)
 #include "RulesWindowTest.moc"

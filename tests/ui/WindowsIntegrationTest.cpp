@@ -2,6 +2,7 @@
 // window in front, the About window blocks the main window's shortcuts, and
 // neither window touches the game.
 #include "MainWindowControls.h"
+#include "TestMain.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
 #include "UnitFormAbout.h"
@@ -176,5 +177,5 @@ void WindowsIntegrationTest::aboutWindowBlocksShortcutsAndLeavesTheGameAlone() {
     QVERIFY(g.boxes.shown.empty());
 }
 
-QTEST_MAIN(WindowsIntegrationTest)
+QUORVEL_TEST_MAIN(WindowsIntegrationTest)
 #include "WindowsIntegrationTest.moc"

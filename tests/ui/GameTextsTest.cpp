@@ -1,0 +1,146 @@
+// The words of the game's boxes as the game writes them (Chinese, no
+// translator installed): the verdicts of the Calculate button and the hint's
+// boxes, word for word, with their captions and icons.
+#include "GameTexts.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::Outcome)
+Q_DECLARE_METATYPE(quorvel::MessageIcon)
+Q_DECLARE_METATYPE(quorvel::CardValues)
+
+namespace {
+
+const QString HintCaption = QStringLiteral("参考答案");
+const QKeySequence DealKey(Qt::Key_F2);
+const QKeySequence HintKey(Qt::Key_F3);
+
+void CompareHintBox(const Message& message, const QString& text) {
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.caption, HintCaption);
+    QCOMPARE(message.icon, MessageIcon::Information);
+}
+
+} // namespace
+
+class GameTextsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void verdicts_data();
+    void verdicts();
+    void hintBeforeTheFirstDeal_data();
+    void hintBeforeTheFirstDeal();
+    void hintBoxes_data();
+    void hintBoxes();
+};
+
+void GameTextsTest::verdicts_data() {
+    QTest::addColumn<quorvel::Outcome>("outcome");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<quorvel::MessageIcon>("icon");
+    const QString error = QStringLiteral("错误");
+    QTest::newRow("empty") << Outcome::Empty << 0 << QStringLiteral("请输入数学表达式!")
+                           << QStringLiteral("提示") << MessageIcon::Information;
+    QTest::newRow("number not dealt")
+        << Outcome::NumberNotDealt << 0
+        << QStringLiteral("您输入的数至少有一个不是系统所发4张扑克中的一个") << error
+        << MessageIcon::Error;
+    QTest::newRow("success") << Outcome::Success << 24 << QStringLiteral("成功!")
+                             << QStringLiteral("正确") << MessageIcon::Information;
+    QTest::newRow("wrong value") << Outcome::WrongValue << 10
+                                 << QStringLiteral("您输入的表达式的计算结果为10!") << error
+                                 << MessageIcon::Error;
+    // Plain digits with a leading '-', whatever the locale's minus sign.
+    QTest::newRow("negative wrong value")
+        << Outcome::WrongValue << -7 << QStringLiteral("您输入的表达式的计算结果为-7!") << error
+        << MessageIcon::Error;
+    // No group separator in a large value.
+    QTest::newRow("large wrong value")
+        << Outcome::WrongValue << 28561 << QStringLiteral("您输入的表达式的计算结果为28561!")
+        << error << MessageIcon::Error;
+    QTest::newRow("input error") << Outcome::InputError << 0 << QStringLiteral("您的输入有误")
+                                 << error << MessageIcon::Warning;
+}
+
+void GameTextsTest::verdicts() {
+    QFETCH(quorvel::Outcome, outcome);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(quorvel::MessageIcon, icon);
+    const Message message = VerdictMessage({outcome, value});
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.caption, caption);
+    QCOMPARE(message.icon, icon);
+}
+
+void GameTextsTest::hintBeforeTheFirstDeal_data() {
+    QTest::addColumn<QKeySequence>("dealKey");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("F2") << DealKey << QStringLiteral("请先按F2开始游戏。");
+    // The key named is the one the window deals with, not a fixed word.
+    QTest::newRow("another key") << QKeySequence(Qt::CTRL | Qt::Key_N)
+                                 << QStringLiteral("请先按Ctrl+N开始游戏。");
+}
+
+void GameTextsTest::hintBeforeTheFirstDeal() {
+    QFETCH(QKeySequence, dealKey);
+    QFETCH(QString, text);
+    CompareHintBox(HintBeforeDealMessage(dealKey), text);
+}
+
+// ---------------------------------------------------------------------------
+// The hint's count box and the first answer's box.
+namespace {
+
+QString CountText(int answers) {
+    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
+        .arg(answers);
+}
+
+const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24点，请按F2重新发牌。");
+
+} // namespace
+
+void GameTextsTest::hintBoxes_data() {
+    QTest::addColumn<quorvel::CardValues>("cards");
+    QTest::addColumn<QString>("count");  // the first box of a deal
+    QTest::addColumn<QString>("answer"); // every later box
+    QTest::newRow("1 2 3 4") << CardValues{1, 2, 3, 4} << CountText(4)
+                             << QStringLiteral("第1种解法（共4种）：1*2*3*4=24");
+    // An answer that comes out even before the simpler 4+10/4*10.
+    QTest::newRow("4 4 10 10") << CardValues{4, 4, 10, 10} << CountText(2)
+                               << QStringLiteral("第1种解法（共2种）：(10*10-4)/4=24");
+    // None comes out even.
+    QTest::newRow("3 3 8 8") << CardValues{3, 3, 8, 8} << CountText(4)
+                             << QStringLiteral("第1种解法（共4种）：3*8+3/8=24\n"
+                                               "这里3/8得0：除法舍去余数。");
+    QTest::newRow("4 6 7 8") << CardValues{4, 6, 7, 8} << CountText(13)
+                             << QStringLiteral("第1种解法（共13种）：(4+6-7)*8=24");
+    // The queen is written as the 1 that the number check reads.
+    QTest::newRow("Q 3 8 8") << CardValues{12, 3, 8, 8} << CountText(5)
+                             << QStringLiteral("第1种解法（共5种）：(1+3)*8-8=24");
+    // A deal that cannot be made gives the same box at every press.
+    QTest::newRow("Q Q Q Q") << CardValues{12, 12, 12, 12} << CannotText << CannotText;
+    QTest::newRow("1 1 1 6") << CardValues{1, 1, 1, 6} << CannotText << CannotText;
+}
+
+void GameTextsTest::hintBoxes() {
+    QFETCH(quorvel::CardValues, cards);
+    QFETCH(QString, count);
+    QFETCH(QString, answer);
+    const Hint hint = HintFor(cards);
+    CompareHintBox(HintCountMessage(hint, DealKey, HintKey), count);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    CompareHintBox(HintAnswerMessage(hint, 0, DealKey, HintKey), answer);
+}
+
+QTEST_MAIN(GameTextsTest)
+#include "GameTextsTest.moc"
