@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the installed game in a real X server as a person would: keys and
 # typing through xdotool, windows found by their titles, cards read off a
-# screenshot.
+# screenshot, message boxes read through Ctrl+C. One game in Chinese, one in
+# English.
 #   play.sh PREFIX CARD_DIR READER
 # PREFIX is an installed tree (games/quorvel, games/quorvel-solve); CARD_DIR holds
 # the card pictures 100.bmp to 113.bmp; READER reads the cards off a screenshot.
@@ -129,13 +130,15 @@ wait_framed() {
   return 1
 }
 no_window() { [[ $(count_windows "$1") == 0 ]]; }
-# Types answer $1 with Enter, and closes the success box that it must bring.
+# Types answer $1 with Enter, and closes the success box (titled $2, 正确 by
+# default) that it must bring.
 play_answer() {
+  local title=${2:-正确}
   xdotool type --delay 50 "$1"
   key Return
-  wait_box 正确 >/dev/null || fail "no success box for $1"
+  wait_box "$title" >/dev/null || fail "no success box for $1"
   key Return
-  wait_gone 正确 || fail "the success box did not close"
+  wait_gone "$title" || fail "the success box did not close"
 }
 
 # The main window's client area sits below the menu bar: 647 x 338 pixels.
@@ -169,6 +172,193 @@ as_typed() {
   echo "${out[*]}"
 }
 
+# The box's text, as Ctrl+C in a message box copies it: caption, text and
+# buttons between dashed lines.
+box_text() {
+  printf '' | xclip -selection clipboard
+  key ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+# Reads the open box through Ctrl+C into box_title, box_message (its text,
+# every line) and box_buttons.
+read_box() {
+  local text
+  text=$(box_text)
+  local rule=---------------------------
+  box_title=$(awk -v r=$rule '$0 == r {n++; next} n == 1' <<<"$text")
+  box_message=$(awk -v r=$rule '$0 == r {n++; next} n == 2' <<<"$text")
+  box_buttons=$(awk -v r=$rule '$0 == r {n++; next} n == 3' <<<"$text")
+}
+# Waits for the box titled $1 (its caption drawn), reads it, and fails unless
+# its text is exactly $2; Enter closes it.
+expect_box() {
+  local title=$1 message=$2
+  wait_box "$title" >/dev/null || fail "no box titled $title (expected: $message)"
+  read_box
+  [[ $box_title == "$title" ]] || fail "the box titled $title copies its title as '$box_title'"
+  [[ $box_message == "$message" ]] || fail "the box $title reads '$box_message', expected '$message'"
+  echo "   $title: $box_message [$box_buttons]"
+  key Return
+  wait_gone "$title" || fail "the box $title did not close"
+}
+
+# Saves the main window's menu bar (the strip above the client area) from a
+# screenshot into $2.
+save_menu_bar() {
+  local x y w h
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${w}x$((h - 338))+$x+$y" +repage "$2"
+}
+# How many pixels differ between two pictures of the same size ("size" when
+# the sizes differ).
+pixels_differ() {
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [[ $n =~ ^[0-9]+$ ]] && echo "$n" || echo size
+}
+
+# Starts the game with the language settings given as NAME=VALUE (all others
+# unset), and sets game to its process and main to its main window.
+start_game() {
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
+  game=$!
+  pids+=($game)
+  main=$(wait_window Tavolux 60) || fail "the main window did not appear"
+  wait_framed "$main" || fail "the window manager did not frame the main window"
+  activate "$main"
+}
+
+# Deals (F2, at least once) until quorvel-solve, installed beside the game,
+# finds between $1 and $2 answers; sets deal to the cards and answers to the
+# answers, in quorvel-solve's order.
+deal_with_answers() {
+  local low=$1 high=$2 tries dealt
+  for ((tries = 0; tries < 60; tries++)); do
+    key F2
+    dealt=$(wait_cards_change "$main" "${deal[*]:-}") || fail "F2 dealt no new cards"
+    read -r -a deal <<<"$dealt"
+    mapfile -t answers < <("$prefix/games/quorvel-solve" "${deal[@]}" 2>/dev/null || true)
+    ((${#answers[@]} >= low && ${#answers[@]} <= high)) && return 0
+  done
+  fail "no deal with $low to $high answers in 60 deals"
+}
+
+# Prints a line for each division in expression $1 that drops a remainder,
+# evaluated by the game's rules (integer division, * and / before + and -,
+# left to right): the division as written (its whole dividend: 2*7/3,
+# (1+3)/8), the same with values (14/3, 4/8) and the quotient, separated by
+# tabs.
+dropped_remainders() {
+  awk -v e="$1" '
+    function peek() { return substr(e, p, 1) }
+    function primary(   v) {
+      if (peek() == "(") { p++; v = sum(); p++; return v }
+      v = 0
+      while (peek() ~ /[0-9]/) { v = v * 10 + substr(e, p, 1); p++ }
+      return v
+    }
+    function product(   v, r, op, from) {
+      from = p
+      v = primary()
+      while (peek() == "*" || peek() == "/") {
+        op = peek(); p++; r = primary()
+        if (op == "*") { v *= r; continue }
+        if (v % r) { print substr(e, from, p - from) "\t" v "/" r "\t" int(v / r) }
+        v = int(v / r)
+      }
+      return v
+    }
+    function sum(   v, r, op) {
+      v = product()
+      while (peek() == "+" || peek() == "-") { op = peek(); p++; r = product(); v = op == "+" ? v + r : v - r }
+      return v
+    }
+    BEGIN { p = 1; sum() }'
+}
+# Checks the lines of a hint box after the answer ($2, one a line) against
+# the divisions of answer $1 that drop a remainder: one line for each, in any
+# order. In English each reads "D gives Q here: division drops the
+# remainder.", D the division as written or with its values; in Chinese each
+# names the division one way or the other and its quotient. $3 is the
+# language, $4 says in the failure which box it is.
+check_remainder_lines() {
+  local answer=$1 lines=$2 language=$3 where=$4 line written valued quotient i found
+  local -a left=()
+  mapfile -t left < <(dropped_remainders "$answer")
+  while IFS= read -r line; do
+    [[ -z $line ]] && continue
+    found=
+    for i in "${!left[@]}"; do
+      IFS=$'\t' read -r written valued quotient <<<"${left[i]}"
+      if [[ $language == English ]]; then
+        [[ $line == "$written gives $quotient here: division drops the remainder." ||
+          $line == "$valued gives $quotient here: division drops the remainder." ]] || continue
+      else
+        [[ $line == *"$written"* || $line == *"$valued"* ]] && [[ $line == *"$quotient"* ]] || continue
+      fi
+      found=yes
+      unset 'left[i]'
+      break
+    done
+    [[ -n $found ]] || fail "$where ($answer): the line '$line' names no division that drops a remainder (expected one for each of: $(dropped_remainders "$answer" | tr '\t\n' ' ;'))"
+  done <<<"$lines"
+  ((${#left[@]} == 0)) || fail "$where ($answer): no line for ${left[*]}"
+}
+
+# The hint that lists every answer: the first F3 of a deal counts the
+# answers, each further F3 shows the next one in quorvel-solve's order (with a
+# line for each division that drops a remainder), and after the last it starts
+# again at the first. Goes through every answer of one deal twice, then types
+# the last one shown. $1 is Chinese or English, the language the game speaks.
+hint_cycle() {
+  local language=$1 n k pass title correct shown expected
+  deal_with_answers 2 4
+  n=${#answers[@]}
+  echo "   cards ${deal[*]}: $n answers: ${answers[*]}"
+  if [[ $language == Chinese ]]; then
+    title=参考答案 correct=正确
+    expected="这四张牌各用一次可以凑出24点，共有${n}种解法。再按F3依次查看每种解法。"
+  else
+    title=Hint correct=Correct
+    expected="These four cards make 24 with each card used once, in $n ways. Press F3 again to see them one by one."
+  fi
+  key F3
+  wait_box "$title" >/dev/null || fail "F3 showed no hint"
+  read_box
+  [[ $box_message == "$expected" ]] ||
+    fail "the first hint of a deal reads '$box_message'; the hint that lists every answer expects '$expected'"
+  key Return
+  wait_gone "$title" || fail "the hint box did not close"
+  for pass in 1 2; do
+    for ((k = 1; k <= n; k++)); do
+      key F3
+      wait_box "$title" >/dev/null || fail "pass $pass: F3 showed no hint $k of $n"
+      read_box
+      key Return
+      wait_gone "$title" || fail "the hint box did not close"
+      if [[ $language == Chinese ]]; then
+        expected="第${k}种解法（共${n}种）：${answers[k - 1]}=24"
+      else
+        expected="Answer $k of $n: ${answers[k - 1]}=24"
+      fi
+      [[ $(head -n 1 <<<"$box_message") == "$expected" ]] ||
+        fail "pass $pass, hint $k of $n reads '$box_message', expected '$expected' first"
+      # One more line for each division that drops a remainder.
+      check_remainder_lines "${answers[k - 1]}" "$(tail -n +2 <<<"$box_message")" "$language" \
+        "pass $pass, hint $k of $n"
+      echo "   $box_message" | head -n 1
+      shown=$(head -n 1 <<<"$box_message")
+    done
+  done
+  shown=${shown##*[:：]}
+  shown=${shown#" "}
+  echo "   typing the last answer shown: $shown"
+  play_answer "${shown%=24}" "$correct"
+}
+
 step "start Xvfb with a window manager"
 start_xvfb 1280x1024 || fail "Xvfb did not start"
 pids+=("$XVFB_PID")
@@ -182,14 +372,10 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 for ((i = 0; i < 300; i++)); do wm_ready && break; sleep 0.1; done
 wm_ready || fail "the window manager did not start"
 
-step "start the game"
+step "start the game in Chinese (LANGUAGE=zh_CN)"
 unset QT_QPA_PLATFORM
-"$prefix/games/quorvel" >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-main=$(wait_window Tavolux 60) || fail "the main window did not appear"
-wait_framed "$main" || fail "the window manager did not frame the main window"
-activate "$main"
+start_game LANGUAGE=zh_CN LANG=C.UTF-8
+save_menu_bar "$main" "$work/menu-chinese.png"
 wait_centred "$main" || fail "the main window is not centred with its frame"
 backs=$(read_cards "$main")
 [[ $backs == "0 0 0 0" ]] || fail "expected four card backs, read $backs"
@@ -243,13 +429,6 @@ after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not chang
 echo "   new deal: $after"
 
 step "F3 twice gives an answer, and the game takes it"
-# The box's text, as Ctrl+C in a message box copies it.
-box_text() {
-  printf '' | xclip -selection clipboard
-  key ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
-}
 hinted=
 for ((tries = 0; tries < 20; tries++)); do
   key F3
@@ -266,7 +445,8 @@ for ((tries = 0; tries < 20; tries++)); do
   grep -q 各用一次可以凑出24点 <<<"$first" || fail "the first hint reads: $first"
   key F3
   wait_box 参考答案 >/dev/null || fail "the second F3 showed no answer"
-  hinted=$(box_text | grep -o '^[0-9()+*/-]*=24$' | head -n 1 || true)
+  # The answer ends its line, after a label or alone.
+  hinted=$(box_text | grep -o '[0-9()+*/-]*=24$' | head -n 1 || true)
   key Return
   wait_gone 参考答案 || fail "the answer box did not close"
   break
@@ -274,6 +454,15 @@ done
 [[ -n $hinted ]] || fail "no answer shown in 20 deals"
 echo "   hint: $hinted"
 play_answer "${hinted%=24}"
+
+# Until the hint lists every answer, its count box ends in 再按F3看一种解法。
+# and the hint cycle is left out. Take this guard away once it does.
+if grep -q 再按F3依次查看每种解法 <<<"$first"; then
+  step "F3 through every answer of one deal, twice, then the last one shown"
+  hint_cycle Chinese
+else
+  echo "   NOTE: the hint shows one answer only: hint_cycle not run"
+fi
 
 step "F1 shows the rules, once"
 key F1
@@ -311,12 +500,91 @@ kill -0 "$game" 2>/dev/null && fail "the game did not end after OK"
 set +e; wait "$game"; rc=$?; set -e
 [[ $rc == 0 ]] || fail "exit code $rc"
 
+step "the game in English (LANG=en_US.UTF-8, no LANGUAGE): its menu bar is not the Chinese one"
+start_game LANG=en_US.UTF-8
+wait_centred "$main" || fail "the English main window is not centred with its frame"
+save_menu_bar "$main" "$work/menu-english.png"
+differ=$(pixels_differ "$work/menu-chinese.png" "$work/menu-english.png")
+echo "   menu bar: $differ pixels differ from the Chinese one"
+[[ $differ == size ]] || ((differ > 100)) || fail "the English game's menu bar looks like the Chinese one"
+backs=$(read_cards "$main")
+[[ $backs == "0 0 0 0" ]] || fail "expected four card backs, read $backs"
+deal=()
+
+step "English: F1 shows Rules, Alt+C (its &Close) closes it"
+key F1
+rules=$(wait_box Rules) || fail "F1 showed no window titled Rules"
+activate "$rules"
+key alt+c
+wait_gone Rules || fail "Alt+C did not close the rules window"
+activate "$main"
+
+step "English: a wrong value is an Error"
+deal_with_answers 1 1000
+read -r -a typed <<<"$(as_typed "${deal[@]}")"
+xdotool type --delay 50 "${typed[0]}*${typed[1]}*${typed[2]}*${typed[3]}*0+13"
+key Return
+expect_box Error "Your expression comes to 13!"
+[[ $box_buttons == OK ]] || fail "the error box's button reads '$box_buttons'"
+for ((i = 0; i < 30; i++)); do key BackSpace; done
+
+step "English: a right answer is Correct"
+echo "   cards ${deal[*]}: ${answers[0]}"
+xdotool type --delay 50 "${answers[0]}"
+key Return
+expect_box Correct "Success!"
+after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not change after a right answer"
+read -r -a deal <<<"$after"
+
+step "English: F3 gives the Hint"
+deal_with_answers 2 4
+n=${#answers[@]}
+key F3
+wait_box Hint >/dev/null || fail "F3 showed no box titled Hint"
+read_box
+key Return
+wait_gone Hint || fail "the hint box did not close"
+echo "   Hint: $box_message"
+hint_count="These four cards make 24 with each card used once, in $n ways."
+case $box_message in
+  "$hint_count Press F3 again to see them one by one.") hint_lists_all=yes ;;
+  "$hint_count Press F3 again to see one.") hint_lists_all=no ;;
+  *) fail "the first hint for ${deal[*]} ($n answers) reads '$box_message'" ;;
+esac
+
+# Until the hint lists every answer, the count box ends in "to see one." and
+# the hint cycle is left out. Take this guard away once it does.
+if [[ $hint_lists_all == yes ]]; then
+  step "English: F3 through every answer of one deal, twice, then the last one shown"
+  hint_cycle English
+else
+  echo "   NOTE: the hint shows one answer only: hint_cycle not run"
+fi
+
+step "English: Alt+A (its &A) shows About"
+activate "$main"
+key alt+a
+wait_box About >/dev/null || fail "Alt+A showed no window titled About"
+key Return
+wait_gone About || fail "Enter did not close the About window"
+
+step "English: closing asks to Confirm; OK ends the program with exit code 0"
+activate "$main"
+key alt+F4
+expect_box Confirm "Do you want to quit the game?"
+[[ $box_buttons == "OK   Cancel" ]] || fail "the question's buttons read '$box_buttons'"
+for ((i = 0; i < 100; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the English game did not end after OK"
+set +e; wait "$game"; rc=$?; set -e
+[[ $rc == 0 ]] || fail "exit code $rc"
+
 step "a window manager that frames the window late: the frame still ends centred"
 # Openbox is paused from before the game starts until half a second after the
 # game has created its window, so the window is shown well before it has a
 # frame; centring it then would leave the frame half a title bar off.
 kill -STOP "$wm"
-"$prefix/games/quorvel" >"$work/game.log" 2>&1 &
+# No language set: the game speaks Chinese.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 created=
@@ -332,5 +600,10 @@ kill -CONT "$wm"
 main=$(wait_window Tavolux 60) || fail "the main window did not appear after the pause"
 wait_framed "$main" || fail "the window manager did not frame the main window after the pause"
 wait_centred "$main" || fail "the main window is not centred with its frame when framed late"
+activate "$main"
+save_menu_bar "$main" "$work/menu-none.png"
+differ=$(pixels_differ "$work/menu-chinese.png" "$work/menu-none.png")
+[[ $differ == 0 ]] || fail "with no language set the menu bar is not the Chinese one ($differ pixels differ)"
+echo "   no language set: the menu bar is the Chinese one"
 kill "$game"
 echo "the game played through"
