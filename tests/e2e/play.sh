@@ -455,14 +455,9 @@ done
 echo "   hint: $hinted"
 play_answer "${hinted%=24}"
 
-# Until the hint lists every answer, its count box ends in 再按F3看一种解法。
-# and the hint cycle is left out. Take this guard away once it does.
-if grep -q 再按F3依次查看每种解法 <<<"$first"; then
-  step "F3 through every answer of one deal, twice, then the last one shown"
-  hint_cycle Chinese
-else
-  echo "   NOTE: the hint shows one answer only: hint_cycle not run"
-fi
+grep -q 再按F3依次查看每种解法 <<<"$first" || fail "the first hint reads: $first"
+step "F3 through every answer of one deal, twice, then the last one shown"
+hint_cycle Chinese
 
 step "F1 shows the rules, once"
 key F1
@@ -546,20 +541,11 @@ key Return
 wait_gone Hint || fail "the hint box did not close"
 echo "   Hint: $box_message"
 hint_count="These four cards make 24 with each card used once, in $n ways."
-case $box_message in
-  "$hint_count Press F3 again to see them one by one.") hint_lists_all=yes ;;
-  "$hint_count Press F3 again to see one.") hint_lists_all=no ;;
-  *) fail "the first hint for ${deal[*]} ($n answers) reads '$box_message'" ;;
-esac
+[[ $box_message == "$hint_count Press F3 again to see them one by one." ]] ||
+  fail "the first hint for ${deal[*]} ($n answers) reads '$box_message'"
 
-# Until the hint lists every answer, the count box ends in "to see one." and
-# the hint cycle is left out. Take this guard away once it does.
-if [[ $hint_lists_all == yes ]]; then
-  step "English: F3 through every answer of one deal, twice, then the last one shown"
-  hint_cycle English
-else
-  echo "   NOTE: the hint shows one answer only: hint_cycle not run"
-fi
+step "English: F3 through every answer of one deal, twice, then the last one shown"
+hint_cycle English
 
 step "English: Alt+A (its &A) shows About"
 activate "$main"
