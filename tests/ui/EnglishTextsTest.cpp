@@ -97,15 +97,6 @@ using Step = std::function<void(Windows&)>;
 const Step AsCreated = [](Windows&) {};
 const Step StartButton = [](Windows& w) { w.ui->But_ReSet->click(); };
 
-QStringList ButtonTexts(QMessageBox* box) {
-    QStringList texts;
-    for (QAbstractButton* button : box->buttons()) {
-        texts << button->text();
-    }
-    texts.sort();
-    return texts;
-}
-
 // A real box as it was open.
 struct SeenBox {
     QString text;

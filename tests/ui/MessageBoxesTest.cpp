@@ -32,14 +32,6 @@ std::unique_ptr<ModalWatch> OnNextBox(std::function<void(QMessageBox*)> check, Q
         QTest::keyClick(box, key);
     });
 }
-QStringList ButtonTexts(QMessageBox* box) {
-    QStringList texts;
-    for (QAbstractButton* button : box->buttons()) {
-        texts << button->text();
-    }
-    texts.sort();
-    return texts;
-}
 } // namespace
 
 class MessageBoxesTest : public QObject {

@@ -1,8 +1,10 @@
 // Acting on a modal box or window that the code under test opens and waits in.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -42,3 +44,13 @@ class ModalWatch : public QObject {
     bool sawBox = false;
     bool watchdogFired = false;
 };
+
+// The texts of a message box's buttons, sorted.
+inline QStringList ButtonTexts(QMessageBox* box) {
+    QStringList texts;
+    for (QAbstractButton* button : box->buttons()) {
+        texts << button->text();
+    }
+    texts.sort();
+    return texts;
+}
