@@ -33,6 +33,7 @@ using quorvel::ShowMessage;
 namespace {
 
 constexpr int SecondMs = 1000;
+
 // The 18 characters the expression box takes once a game has been dealt:
 // Backspace, Enter, the parentheses, the four operators and the digits.
 constexpr std::array<char, 18> ValidKeys = {'\b', '\r', '(', ')', '*', '+', '-', '/', '0',
