@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -74,13 +75,14 @@ struct Windows {
         }
         return main.get();
     }
+    std::array<QWidget*, 3> All() { return {main.get(), &rules, &about}; }
     void ShowAll() {
-        main->show();
-        rules.show();
-        about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-        QVERIFY(QTest::qWaitForWindowExposed(&rules));
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        for (QWidget* window : All()) {
+            window->show();
+        }
+        for (QWidget* window : All()) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
     }
 
     FakeTimer* timer = nullptr;
@@ -530,8 +532,7 @@ void EnglishTextsTest::noChineseInAnyWindow() {
     Windows w;
     before(w);
     QStringList found;
-    for (QWidget* window : {static_cast<QWidget*>(w.main.get()), static_cast<QWidget*>(&w.rules),
-                            static_cast<QWidget*>(&w.about)}) {
+    for (QWidget* window : w.All()) {
         found << VisibleTexts(window);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
@@ -553,8 +554,7 @@ void EnglishTextsTest::textsFitTheirControls() {
     before(w);
     w.ShowAll();
     QStringList tooSmall;
-    for (QWidget* window : {static_cast<QWidget*>(w.main.get()), static_cast<QWidget*>(&w.rules),
-                            static_cast<QWidget*>(&w.about)}) {
+    for (QWidget* window : w.All()) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             QString text;
             if (auto* label = qobject_cast<QLabel*>(control)) {
