@@ -22,7 +22,7 @@ std::int32_t TakeNumber(std::string& work) {
 
 } // namespace
 
-bool isInputValid(const std::string& expression, CardValues& Cards) {
+bool isInputValid(const std::string& expression, const CardValues& Cards) {
     // Parentheses only group; the numbers are read without them.
     std::string work = expression;
     work.erase(std::remove(work.begin(), work.end(), '('), work.end());
@@ -36,19 +36,19 @@ bool isInputValid(const std::string& expression, CardValues& Cards) {
     if (Cards.size() != CardCount) {
         throw EvalError("no cards have been dealt");
     }
-    for (auto& card : Cards) {
-        card = CountedValue(card);
-    }
 
     for (const auto number : numbers) {
-        if (std::find(Cards.begin(), Cards.end(), number) == Cards.end()) {
+        const bool dealt = std::any_of(Cards.begin(), Cards.end(), [number](std::int32_t card) {
+            return CountedValue(card) == number;
+        });
+        if (!dealt) {
             return false;
         }
     }
     return true;
 }
 
-Verdict CheckAnswer(const std::string& expression, CardValues& Cards) {
+Verdict CheckAnswer(const std::string& expression, const CardValues& Cards) {
     if (!isInputValid(expression, Cards)) {
         return {Outcome::NumberNotDealt, 0};
     }
@@ -56,13 +56,13 @@ Verdict CheckAnswer(const std::string& expression, CardValues& Cards) {
     return {value == TargetValue ? Outcome::Success : Outcome::WrongValue, value};
 }
 
-Verdict Judge(const std::string& expression, CardValues& Cards) {
+Verdict Judge(const std::string& expression, const CardValues& Cards) {
     if (expression.empty()) {
         return {Outcome::Empty, 0};
     }
     try {
         return CheckAnswer(expression, Cards);
-    } catch (...) {
+    } catch (const EvalError&) {
         return {Outcome::InputError, 0};
     }
 }

@@ -52,10 +52,10 @@ struct Hint {
 };
 
 // Solves the deal with a solver of its own; the window calls it when the
-// hint is first asked for in a deal, not before. cards may hold the values
-// as dealt or as the number check has left them (J, Q and K rewritten to 1):
-// both give the same hint. Throws std::invalid_argument when cards is no
-// deal, as before the first deal, when it is empty.
+// hint is first asked for in a deal, not before. J, Q and K count as 1, so a
+// deal with a jack has the hint of the same deal with an ace. Throws
+// std::invalid_argument when cards is no deal, as before the first deal, when
+// it is empty.
 Hint HintFor(const CardValues& cards);
 
 } // namespace quorvel

@@ -228,8 +228,7 @@ class AnswerBuilder {
         const ParsedText parsed = Parsed(text);
         bool success = parsed.tree && !parsed.fails && parsed.tree->value == TargetValue;
         if (success) {
-            CardValues copy = cards_;
-            success = Judge(text, copy).outcome == Outcome::Success;
+            success = Judge(text, cards_).outcome == Outcome::Success;
         }
         return verdicts_.emplace(text, success).first->second;
     }
@@ -300,8 +299,7 @@ std::vector<Answer> Solver::Solve(const CardValues& cards) {
     }
     std::vector<Answer> answers;
     for (const auto& answer : found->second) {
-        CardValues copy = cards;
-        if (Judge(answer.text, copy).outcome == Outcome::Success) {
+        if (Judge(answer.text, cards).outcome == Outcome::Success) {
             answers.push_back(answer);
         }
     }

@@ -253,7 +253,6 @@ void TFrm_Point::N_HintClick(QObject*) {
         return;
     }
     if (!hint_) {
-        // The number check may have rewritten J, Q and K to 1; the hint is the same.
         hint_ = quorvel::HintFor(Cards);
         nextAnswer_ = 0;
         ShowMessage(this, quorvel::HintCountMessage(*hint_, dealKey, hintKey));

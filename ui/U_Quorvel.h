@@ -52,8 +52,7 @@ class TFrm_Point : public QMainWindow {
     void N_HintClick(QObject* Sender);
 
     // Read-only views of the game state, for the tests. The field Cards holds
-    // the values as dealt until an answer is checked, which rewrites J, Q and
-    // K to 1 in it.
+    // the values as dealt.
     const quorvel::CardValues& CardsField() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
 

@@ -3,7 +3,9 @@
 // 'M' are the values 1 to 13): four cards, or fewer when a '.' ends the deal
 // early, none for a '.' at the start. The rest of the input is the
 // expression. Besides the sanitizers' judgement, the verdict must agree with
-// the evaluator and with the deal; any disagreement aborts.
+// the evaluator and with the deal; any disagreement aborts, and so does any
+// exception out of Judge, which turns only the evaluator's failures into an
+// input error.
 #include "AnswerCheck.h"
 #include "Cards.h"
 #include "Evaluator.h"
@@ -26,7 +28,7 @@ void Check(bool holds, const char* what) {
     }
 }
 
-quorvel::Verdict JudgeOrAbort(const std::string& text, quorvel::CardValues& cards) {
+quorvel::Verdict JudgeOrAbort(const std::string& text, const quorvel::CardValues& cards) {
     try {
         return quorvel::Judge(text, cards);
     } catch (...) {
@@ -38,6 +40,15 @@ quorvel::Verdict JudgeOrAbort(const std::string& text, quorvel::CardValues& card
 std::optional<std::int32_t> Evaluate(const std::string& text) {
     try {
         return quorvel::TotalCompute(text);
+    } catch (const quorvel::EvalError&) {
+        return std::nullopt;
+    }
+}
+
+// The number check's answer, or nothing when it fails.
+std::optional<bool> NumbersDealt(const std::string& text, const quorvel::CardValues& cards) {
+    try {
+        return quorvel::isInputValid(text, cards);
     } catch (const quorvel::EvalError&) {
         return std::nullopt;
     }
@@ -66,29 +77,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data) + i, size - i);
 
-    quorvel::CardValues cards = dealt;
-    const quorvel::Verdict verdict = JudgeOrAbort(text, cards);
-
-    // The number check rewrites J, Q and K to 1 in place, and nothing else.
-    Check(cards.size() == dealt.size(), "the number of cards changed");
-    Check(cards == dealt || cards == Counted(dealt), "the cards changed otherwise");
+    const quorvel::Verdict verdict = JudgeOrAbort(text, dealt);
     Check(text.empty() == (verdict.outcome == Outcome::Empty), "Empty is not the empty text");
 
     switch (verdict.outcome) {
     case Outcome::Empty:
         break;
     case Outcome::InputError:
-        // Cards rewritten: the conversions passed, so the evaluator failed.
-        if (cards != dealt) {
-            Check(!Evaluate(text), "an input error for a text that evaluates");
-        }
+        // Either the number check or the evaluator failed.
+        Check(!NumbersDealt(text, dealt) || !Evaluate(text),
+              "an input error where the number check and the evaluator pass");
         break;
     case Outcome::NumberNotDealt:
+        Check(NumbersDealt(text, dealt) == false, "not dealt, but the number check passes");
+        break;
     case Outcome::Success:
     case Outcome::WrongValue:
-        Check(dealt.size() == quorvel::CardCount, "a verdict without four cards dealt");
-        Check(cards == Counted(dealt), "a verdict without the cards rewritten");
+        Check(NumbersDealt(text, dealt) == true, "a value, but the number check does not pass");
         break;
+    }
+    if (verdict.outcome != Outcome::Empty && verdict.outcome != Outcome::InputError) {
+        Check(dealt.size() == quorvel::CardCount, "a verdict without four cards dealt");
     }
     if (verdict.outcome == Outcome::Success || verdict.outcome == Outcome::WrongValue) {
         Check(Evaluate(text) == verdict.value, "the verdict's value is not the evaluator's");
@@ -96,11 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "success is not the value 24");
     }
 
-    // Judging again with the rewritten cards changes nothing further.
-    quorvel::CardValues again = cards;
-    const quorvel::Verdict second = JudgeOrAbort(text, again);
-    Check(second.outcome == verdict.outcome && second.value == verdict.value && again == cards,
-          "a second check of the same deal judged otherwise");
+    // J, Q and K count as 1: the deal with aces in their place is judged alike.
+    const quorvel::Verdict aces = JudgeOrAbort(text, Counted(dealt));
+    Check(aces.outcome == verdict.outcome && aces.value == verdict.value,
+          "the deal with aces for its face cards judged otherwise");
 
     return 0;
 }

@@ -23,8 +23,7 @@ class Verdicts : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(Verdicts, JudgeGivesTheGamesVerdict) {
     const CheckCase& c = GetParam();
-    CardValues cards = c.cards;
-    const Verdict verdict = Judge(c.expression, cards);
+    const Verdict verdict = Judge(c.expression, c.cards);
     EXPECT_EQ(verdict.outcome, c.outcome);
     if (c.outcome == Outcome::Success || c.outcome == Outcome::WrongValue) {
         EXPECT_EQ(verdict.value, c.value);
@@ -60,30 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},           // a negative step fails
         CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));            // no cards dealt
 
-TEST(NumberCheck, RewritesFaceCardsOnlyAfterTheConversions) {
-    CardValues cards = {11, 12, 13, 5};
-    EXPECT_THROW(isInputValid("1+1", cards), EvalError);
-    EXPECT_EQ(cards, (CardValues{11, 12, 13, 5}));
-    EXPECT_TRUE(isInputValid("1+1+5+1", cards));
-    EXPECT_EQ(cards, (CardValues{1, 1, 1, 5}));
+// The cards stay as dealt (they are const), and the check counts each face
+// card as 1, every time it is asked.
+TEST(NumberCheck, CountsFaceCardsAsOne) {
+    const CardValues cards = {11, 12, 13, 5};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(isInputValid("1+1+5+1", cards));
+        EXPECT_FALSE(isInputValid("11+1+5+1", cards));
+        EXPECT_FALSE(isInputValid("1+12+5+1", cards));
+        EXPECT_FALSE(isInputValid("1+1+5+13", cards));
+    }
+    EXPECT_EQ(Judge("(1+5)*(1+1+1+1)", cards).outcome, Outcome::Success);
 }
 
 TEST(NumberCheck, ReadsTheNumbersWithoutParentheses) {
-    CardValues cards = {12, 3, 4, 5};
-    // "(1)2" reads as the number 12, which no card is after the rewrite.
+    const CardValues cards = {12, 3, 4, 5};
+    // "(1)2" reads as the number 12, which no card counts as.
     EXPECT_FALSE(isInputValid("(1)2+3+4+5", cards));
     EXPECT_TRUE(isInputValid("((3))+(4*(5))-1", cards));
 }
 
 TEST(NumberCheck, FailsWithoutFourCardsAfterConvertingTheNumbers) {
-    CardValues none;
+    const CardValues none;
     EXPECT_THROW(isInputValid("1+2+3+4", none), EvalError);
-    CardValues three = {1, 2, 3};
+    const CardValues three = {1, 2, 3};
     EXPECT_THROW(isInputValid("1+2+3+4", three), EvalError);
 }
 
 TEST(NumberCheck, ReadsHexAndSpacesAsTheConversionDoes) {
-    CardValues cards = {10, 1, 2, 3};
+    const CardValues cards = {10, 1, 2, 3};
     EXPECT_TRUE(isInputValid("$A+ 1+x2+0X3", cards));
 }
 

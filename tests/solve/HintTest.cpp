@@ -121,25 +121,20 @@ std::size_t TruncatingQuotients(const solver::Expr& expr) {
     return count;
 }
 
-// Cards as dealt, as the number check leaves them after a wrong answer, and
-// the same values with J, Q and K dealt as aces: one hint.
-TEST(Hint, FaceCardsAndTheirRewriteGiveTheSameHint) {
+// A deal with J, Q or K and the same deal with aces in their place: one hint.
+TEST(Hint, FaceCardsGiveTheHintOfAces) {
     const CardValues deals[] = {
         {11, 5, 5, 1}, {13, 3, 2, 4}, {12, 3, 8, 8}, {11, 12, 13, 12}, {7, 13, 7, 11}};
     for (const auto& dealt : deals) {
         SCOPED_TRACE(Show(dealt));
-        CardValues cards = dealt;
-        ASSERT_EQ(Judge("1+1+1+1", cards).outcome, Outcome::WrongValue);
         CardValues aces;
         for (const auto card : dealt) {
             aces.push_back(CountedValue(card));
         }
-        ASSERT_EQ(cards, aces);
         const Hint asDealt = HintFor(dealt);
-        for (const Hint& other : {HintFor(cards), HintFor(aces)}) {
-            EXPECT_EQ(Texts(other), Texts(asDealt));
-            EXPECT_EQ(Truncations(other), Truncations(asDealt));
-        }
+        const Hint other = HintFor(aces);
+        EXPECT_EQ(Texts(other), Texts(asDealt));
+        EXPECT_EQ(Truncations(other), Truncations(asDealt));
     }
 }
 
@@ -211,8 +206,8 @@ TEST(Hint, NamesEachDivisionThatDropsARemainder) {
     }
 }
 
-// Over every deal, one pass: each answer is right for the cards on the table,
-// before and after a check has rewritten them; its truncated divisions are
+// Over every deal, one pass: each answer is right for the cards on the table;
+// its truncated divisions are
 // exactly those of its own tree that leave a remainder, and each stands up
 // alone in the game's evaluator.
 TEST(Hint, EveryAnswerOfEveryDeal) {
@@ -229,13 +224,9 @@ TEST(Hint, EveryAnswerOfEveryDeal) {
         EXPECT_TRUE(
             std::is_partitioned(hint.answers.begin(), hint.answers.end(),
                                 [](const HintAnswer& answer) { return answer.truncated.empty(); }));
-        CardValues cards = deal;
         for (const auto& answer : hint.answers) {
             SCOPED_TRACE(answer.text);
-            CardValues dealt = deal;
-            EXPECT_EQ(Judge(answer.text, dealt).outcome, Outcome::Success);
-            // cards is left as the window's check leaves it: J, Q and K as 1.
-            EXPECT_EQ(Judge(answer.text, cards).outcome, Outcome::Success);
+            EXPECT_EQ(Judge(answer.text, deal).outcome, Outcome::Success);
             solver::ExprPool pool;
             const solver::ParsedText parsed = solver::ParseExpr(answer.text, pool);
             ASSERT_NE(parsed.tree, nullptr);

@@ -49,8 +49,7 @@ const Answer* Covering(const std::vector<Answer>& answers, const std::string& te
 }
 
 bool Succeeds(const std::string& text, const CardValues& cards) {
-    CardValues copy = cards;
-    return Judge(text, copy).outcome == Outcome::Success;
+    return Judge(text, cards).outcome == Outcome::Success;
 }
 
 // The numbers written in the text, sorted.

@@ -59,8 +59,7 @@ std::vector<std::string> RawExpressions(const CardValues& cards) {
 std::vector<std::string> NaiveAnswers(const CardValues& cards) {
     std::vector<std::string> answers;
     for (auto& text : RawExpressions(cards)) {
-        CardValues copy = cards;
-        if (Judge(text, copy).outcome == Outcome::Success) {
+        if (Judge(text, cards).outcome == Outcome::Success) {
             answers.push_back(std::move(text));
         }
     }

@@ -176,7 +176,7 @@ void MainWindowTest::verdicts_data() {
     QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct
                                         << MessageIcon::Information << dealtAgain;
     QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << NotDealt << error
-                                   << MessageIcon::Error << Values({1, 5, 5, 1});
+                                   << MessageIcon::Error << Values({11, 5, 5, 1});
     QTest::newRow("conversion fails before the rewrite")
         << Values({12, 5, 5, 1}) << "5*5-1" << InputError << error << MessageIcon::Warning
         << Values({12, 5, 5, 1});
@@ -763,8 +763,8 @@ void MainWindowTest::everyDealStartsTheHintOver() {
 void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
     Game g;
     g.Deal({11, 3, 8, 8});
-    g.Calculate(QStringLiteral("1+3+8+8")); // the check rewrites the jack to 1
-    QCOMPARE(g.window->CardsField(), Values({1, 3, 8, 8}));
+    g.Calculate(QStringLiteral("1+3+8+8")); // the jack counts as 1
+    QCOMPARE(g.window->CardsField(), Values({11, 3, 8, 8}));
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(3));

@@ -55,8 +55,7 @@ int RunEvaluate(std::istream& in, std::ostream& out) {
 
 // The game's verdict on one expression for the dealt cards.
 std::string JudgeLine(const std::string& line, const quorvel::CardValues& dealt) {
-    quorvel::CardValues cards = dealt; // the number check rewrites J, Q and K in place
-    const quorvel::Verdict verdict = quorvel::Judge(line, cards);
+    const quorvel::Verdict verdict = quorvel::Judge(line, dealt);
     switch (verdict.outcome) {
     case quorvel::Outcome::Empty:
         return "empty";
