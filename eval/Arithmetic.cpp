@@ -1,8 +1,9 @@
-// The integer operations, shared by the evaluator and by the plain rewriter of
-// the tests.
+// The integer operations: the game's one arithmetic step, which the evaluator,
+// the solver and the plain rewriter of the tests all take, and the power.
 #include "EvalInternal.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace quorvel {
 
@@ -11,14 +12,32 @@ namespace {
 constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-std::int32_t Divide(std::int32_t a, std::int32_t b) {
+StepResult Divide(std::int32_t a, std::int32_t b) {
     if (b == 0) {
-        throw EvalError("division by zero");
+        return {0, StepFault::ZeroDivisor};
     }
     if (a == Int32Min && b == -1) {
-        throw EvalError("quotient out of range");
+        return {0, StepFault::OutOfRange};
     }
-    return a / b; // C++ truncates toward zero
+    const std::int32_t quotient = a / b; // C++ truncates toward zero
+    return {quotient, quotient < 0 ? StepFault::BelowZero : StepFault::None, a % b != 0};
+}
+
+StepResult Checked(std::int32_t value) {
+    return {value, value < 0 ? StepFault::BelowZero : StepFault::None};
+}
+
+[[noreturn]] void Refuse(StepFault fault) {
+    switch (fault) {
+    case StepFault::ZeroDivisor:
+        throw EvalError("division by zero");
+    case StepFault::OutOfRange:
+        throw EvalError("quotient out of range");
+    case StepFault::BelowZero:
+    case StepFault::None:
+        break;
+    }
+    throw EvalError("negative intermediate value");
 }
 
 // (-1)^e and 1^e for any e, 0^e for e > 0.
@@ -31,19 +50,35 @@ std::int32_t UnitPower(std::int32_t base, std::int32_t exponent) {
 
 } // namespace
 
-std::int32_t Apply(char op, std::int32_t a, std::int32_t b) {
+StepResult ApplyStep(char op, std::int32_t a, std::int32_t b) {
     switch (op) {
     case '+':
-        return Wrap(std::int64_t{a} + b);
+        return Checked(Wrap(std::int64_t{a} + b));
     case '-':
-        return Wrap(std::int64_t{a} - b);
+        return Checked(Wrap(std::int64_t{a} - b));
     case '*':
-        return Wrap(std::int64_t{a} * b);
+        return Checked(Wrap(std::int64_t{a} * b));
     case '/':
         return Divide(a, b);
     default:
-        throw EvalError(std::string("not an operator: ") + op);
+        throw std::invalid_argument(std::string("not an operator: ") + op);
     }
+}
+
+std::int32_t Apply(char op, std::int32_t a, std::int32_t b) {
+    const StepResult step = ApplyStep(op, a, b);
+    if (step.fault != StepFault::None && step.fault != StepFault::BelowZero) {
+        Refuse(step.fault);
+    }
+    return step.value;
+}
+
+std::int32_t ApplyInSum(char op, std::int32_t a, std::int32_t b) {
+    const StepResult step = ApplyStep(op, a, b);
+    if (step.fault != StepFault::None) {
+        Refuse(step.fault);
+    }
+    return step.value;
 }
 
 std::int32_t Power(std::int32_t base, std::int32_t exponent) {

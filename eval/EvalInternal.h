@@ -1,8 +1,6 @@
-// What the evaluator's own units share, and what its tests reach into: the
-// scanners and the split of the rewriting step, SubCompute, the conversion on
-// a view, and the integer operations. Callers outside eval/ use Evaluator.h.
-// The scanners and the split below are the steps of the plain rewriter
-// (tests/support); the evaluator itself reduces in Reducer.h.
+// What the evaluator's own units share, and what its tests and the plain
+// rewriter of tests/support reach into: SubCompute, the scan limit and the
+// integer operations. Callers outside eval/ use Evaluator.h.
 #pragma once
 
 #include "Evaluator.h"
@@ -13,26 +11,13 @@
 
 namespace quorvel {
 
-// The scanned operators are '-', '+', '*' and '/'; '^', '(' and ')' are
-// ordinary characters to the scanners.
-int AnyLastPos(const std::string& text); // 0..length, 0 when there is none
-char AnyFirstF(const std::string& text); // the first scanned operator, '-' when none
-
-// The four pieces of a text around the operator at position k:
-// prefix + left + text[k] + right + suffix == text.
-struct Split {
-    std::string prefix;
-    std::string left;
-    std::string right;
-    std::string suffix;
-};
-Split SplitAtOperator(const std::string& text, int k);
+// What AnyFirstPos reports when no scanned operator stands at positions 1 to
+// 199.
+constexpr int NoOperator = 200;
 
 // A text without parentheses: powers, then products and quotients, then sums.
-std::int32_t SubCompute(const std::string& text);
-
-// ParseOperand on a view of the text.
-std::int32_t ParseOperandView(std::string_view text);
+// Reads the text as a stream of operands in one pass (Reducer.h).
+std::int32_t SubCompute(std::string_view text);
 
 // The integer operations: 32-bit wrap-around for + - *, truncating division,
 // and the power of the power stage. Signed overflow is never relied on: sums
@@ -49,9 +34,13 @@ constexpr std::int32_t Wrap(std::int64_t value) {
     return ToSigned(static_cast<std::uint32_t>(value));
 }
 
-// a op b for op one of + - * /; throws EvalError on division by zero and on
-// -2147483648 / -1.
+// ApplyStep as the rewriting of the text takes it. Apply: products,
+// quotients and the plain rewriter's sums, whose negative result is written
+// back; throws EvalError for a zero divisor or -2147483648 / -1. ApplyInSum:
+// the evaluator's sums, where a result below zero ends the evaluation as
+// well.
 std::int32_t Apply(char op, std::int32_t a, std::int32_t b);
+std::int32_t ApplyInSum(char op, std::int32_t a, std::int32_t b);
 
 // base ^ exponent when it is an integer within 32 bits; throws EvalError
 // otherwise.

@@ -30,7 +30,7 @@ class GroupReducer {
             return;
         }
         const std::size_t a = work_.rfind('(');
-        const std::int32_t value = detail::ReduceSubText(std::string_view(work_).substr(a + 1));
+        const std::int32_t value = SubCompute(std::string_view(work_).substr(a + 1));
         work_.resize(a);
         work_ += DecimalText(value);
         --open_;
@@ -40,7 +40,7 @@ class GroupReducer {
         if (open_ > 0) {
             throw EvalError("'(' without ')'");
         }
-        return detail::ReduceSubText(work_);
+        return SubCompute(work_);
     }
 
   private:
@@ -49,10 +49,6 @@ class GroupReducer {
 };
 
 } // namespace
-
-std::int32_t SubCompute(const std::string& text) {
-    return detail::ReduceSubText(text);
-}
 
 /* Groups: each ')' closes the nearest open '(' and the group is replaced by
    the decimal text of SubCompute of its inside, with no operator put in. A

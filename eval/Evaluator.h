@@ -7,17 +7,19 @@
 // written out literally only in tests/support/PlainRewriter, the reference the
 // tests compare against. Here the work happens in one pass: TotalCompute
 // (Evaluator.cpp) replaces each group by its value as its ')' is read, and
-// detail::ReduceSubText (Reducer.h) reduces a text without parentheses as a
-// stream of operands, giving the value the rewriting would give.
+// SubCompute (EvalInternal.h, Reducer.h) reduces a text without parentheses
+// as a stream of operands, giving the value the rewriting would give.
 //
-// Of the scanners, AnyFirstPos is here because the number check uses it;
-// AnyLastPos, AnyFirstF and SplitAtOperator (EvalInternal.h) exist for the
-// plain rewriter and its tests, and the fast evaluator does not call them.
+// Of the scanners, AnyFirstPos is here because the number check uses it; the
+// plain rewriter's own scanners and split live with it in tests/support. One
+// step of the arithmetic, ApplyStep, is here for the solver, which follows the
+// game's arithmetic on trees.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -27,15 +29,13 @@ class EvalError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What AnyFirstPos reports when no scanned operator stands at positions 1 to 199.
-constexpr int NoOperator = 200;
-
-// Position of the first of '-', '+', '*' and '/': 1..199, or NoOperator.
+// Position of the first of '-', '+', '*' and '/': 1..199, or 200 when none
+// stands at positions 1 to 199.
 int AnyFirstPos(const std::string& text);
 
 // Leading spaces, at most one sign, then a decimal or a hexadecimal
 // ($, x, X, 0x, 0X) number and the end of the text. Throws EvalError.
-std::int32_t ParseOperand(const std::string& text);
+std::int32_t ParseOperand(std::string_view text);
 
 // The decimal text written back into the expression: no '+', no spaces. The
 // evaluator writes every value back through this one function, the magnitude
@@ -45,5 +45,27 @@ std::string DecimalText(std::int64_t value);
 // A whole expression: groups innermost and rightmost first, then powers,
 // products and quotients, sums and differences.
 std::int32_t TotalCompute(const std::string& text);
+
+// Why the game refuses one step of its arithmetic.
+enum class StepFault : char {
+    None,
+    ZeroDivisor, // a / 0
+    OutOfRange,  // -2147483648 / -1, the one quotient beyond 32 bits
+    BelowZero,   // the result is negative
+};
+
+struct StepResult {
+    std::int32_t value = 0; // the result, the negative one of BelowZero included
+    StepFault fault = StepFault::None;
+    bool dropsRemainder = false; // a division whose remainder the game drops
+};
+
+// One step of the game's arithmetic, a op b for op one of '+', '-', '*' and
+// '/': 32-bit wrap-around for + - *, division truncating toward zero. A fault
+// comes back as a value and the caller decides: the evaluator ends at a sum
+// below zero at once but writes a negative product back into the text (where
+// its '-' fails later), and the solver drops every expression with a fault.
+// Throws std::invalid_argument for any other op.
+StepResult ApplyStep(char op, std::int32_t a, std::int32_t b);
 
 } // namespace quorvel

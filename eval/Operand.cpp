@@ -90,7 +90,7 @@ std::uint32_t ReadDecimal(std::string_view text, std::size_t i, std::uint32_t li
 
 } // namespace
 
-std::int32_t ParseOperandView(std::string_view text) {
+std::int32_t ParseOperand(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) {
         Reject(text);
@@ -108,10 +108,6 @@ std::int32_t ParseOperandView(std::string_view text) {
     const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
     const std::uint32_t magnitude = ReadDecimal(text, i, limit);
     return ToSigned(negative ? 0U - magnitude : magnitude);
-}
-
-std::int32_t ParseOperand(const std::string& text) {
-    return ParseOperandView(text);
 }
 
 std::string DecimalText(std::int64_t value) {

@@ -26,7 +26,7 @@ std::size_t DigitCount(std::uint32_t value) {
 
 std::int32_t ParseSegment(const Segment& segment) {
     if (!segment.written) {
-        return ParseOperandView(segment.text);
+        return ParseOperand(segment.text);
     }
     // The digits of -2147483648 alone are out of range.
     if (segment.magnitude > 0x7FFFFFFFU) {
@@ -65,7 +65,7 @@ template <typename Stream> RightOperand Right(const Segment& head, Stream& rest)
     if (head.Length() < UnseenOperatorDistance || rest.AtEnd()) {
         return {ParseSegment(head), false};
     }
-    return {ParseOperandView(JoinRest(head, rest)), true};
+    return {ParseOperand(JoinRest(head, rest)), true};
 }
 
 // The operands of the text, in order.
@@ -145,7 +145,7 @@ template <typename Source> class PowerStage final : public ItemStream<PowerStage
         const std::uint32_t caret = item.segment.caret;
         if (caret != Segment::NoCaret) {
             const std::string_view text = item.segment.text;
-            const std::int32_t base = ParseOperandView(text.substr(0, caret));
+            const std::int32_t base = ParseOperand(text.substr(0, caret));
             const RightOperand exponent = Right({text.substr(caret + 1)}, source_);
             item = writer_.Write(item.op, Power(base, exponent.value));
         }
@@ -204,15 +204,12 @@ template <typename Source> std::int32_t AdditiveStage(Source& source) {
     }
     // AnyFirstPos does not see the first operator: the whole text is one operand.
     if (first.segment.Length() >= UnseenOperatorDistance) {
-        return ParseOperandView(JoinRest(first.segment, source));
+        return ParseOperand(JoinRest(first.segment, source));
     }
     std::int32_t sum = ParseSegment(first.segment);
     while (!source.AtEnd()) {
         const Item next = source.Take();
-        sum = Apply(next.op, sum, Right(next.segment, source).value);
-        if (sum < 0) {
-            throw EvalError("negative intermediate value");
-        }
+        sum = ApplyInSum(next.op, sum, Right(next.segment, source).value);
     }
     return sum;
 }
@@ -231,7 +228,12 @@ void Segment::AppendTo(std::string& out) const {
     }
 }
 
-std::int32_t ReduceSubText(std::string_view text) {
+} // namespace quorvel::detail
+
+namespace quorvel {
+
+std::int32_t SubCompute(std::string_view text) {
+    using namespace detail;
     Tokenizer tokens(text);
     // A lone operand without '^' (such as a group's value met again) passes
     // every stage unchanged.
@@ -244,4 +246,4 @@ std::int32_t ReduceSubText(std::string_view text) {
     return AdditiveStage(products);
 }
 
-} // namespace quorvel::detail
+} // namespace quorvel

@@ -1,6 +1,6 @@
 // The expression box takes 65534 bytes; rewriting it whole at each step would freeze the window.
 //
-// The linear-time form of SubCompute.
+// How SubCompute (EvalInternal.h) reduces a text in linear time.
 //
 // The text is read as a stream of items, each an operand (the bytes between
 // two scanned operators) with the scanned operator in front of it. The three
@@ -79,8 +79,5 @@ template <typename Producer> class ItemStream {
     Item buffered_;
     bool hasBuffered_ = false;
 };
-
-// Reduces a text without parentheses. Holds no state between calls.
-std::int32_t ReduceSubText(std::string_view text);
 
 } // namespace quorvel::detail

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,56 @@ TEST(Apply, WrapsAroundAndTruncatesTowardZero) {
 
 TEST(Apply, Rejects) {
     const std::vector<ApplyCase> cases = {
-        {'/', 5, 0, 0},
-        {'/', 0, 0, 0},
-        {'/', Min, -1, 0}, // the quotient 2147483648 does not fit
-        {'^', 2, 3, 0},    // powers go through Power
+        {'/', 5, 0, 0}, {'/', 0, 0, 0}, {'/', Min, -1, 0}, // the quotient 2147483648 does not fit
     };
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(Describe(c.a, c.op, c.b));
         EXPECT_THROW(Apply(c.op, c.a, c.b), EvalError);
+        EXPECT_THROW(ApplyInSum(c.op, c.a, c.b), EvalError);
     }
+    // Powers go through Power; any other byte is a fault of the caller.
+    EXPECT_THROW(ApplyStep('^', 2, 3), std::invalid_argument);
+}
+
+// What the step tells its callers besides the value. The solver drops every
+// fault and lists every division that drops a remainder from this alone.
+TEST(ApplyStep, ReportsFaultsAndDroppedRemainders) {
+    const struct {
+        char op;
+        std::int32_t a;
+        std::int32_t b;
+        std::int32_t value;
+        StepFault fault;
+        bool dropsRemainder;
+    } cases[] = {
+        {'+', 20, 4, 24, StepFault::None, false},
+        {'-', 4, 4, 0, StepFault::None, false},
+        {'-', 3, 4, -1, StepFault::BelowZero, false},
+        {'+', Max, 1, Min, StepFault::BelowZero, false},
+        {'*', 65536, 32768, Min, StepFault::BelowZero, false},
+        {'*', 65536, 65536, 0, StepFault::None, false},
+        {'/', 24, 3, 8, StepFault::None, false},
+        {'/', 3, 8, 0, StepFault::None, true},
+        {'/', 25, 3, 8, StepFault::None, true},
+        {'/', 0, 7, 0, StepFault::None, false},
+        {'/', -7, 2, -3, StepFault::BelowZero, true},
+        {'/', 7, 0, 0, StepFault::ZeroDivisor, false},
+        {'/', 0, 0, 0, StepFault::ZeroDivisor, false},
+        {'/', Min, -1, 0, StepFault::OutOfRange, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Describe(c.a, c.op, c.b));
+        const StepResult step = ApplyStep(c.op, c.a, c.b);
+        EXPECT_EQ(step.fault, c.fault);
+        EXPECT_EQ(step.dropsRemainder, c.dropsRemainder);
+        if (c.fault == StepFault::None || c.fault == StepFault::BelowZero) {
+            EXPECT_EQ(step.value, c.value);
+        }
+    }
+    // A sum below zero ends the evaluation; a product below zero is written back.
+    EXPECT_THROW(ApplyInSum('-', 3, 4), EvalError);
+    EXPECT_EQ(Apply('-', 3, 4), -1);
+    EXPECT_EQ(Apply('*', -2, 3), -6);
 }
 
 struct PowerCase {

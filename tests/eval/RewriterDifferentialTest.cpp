@@ -13,8 +13,7 @@
 namespace quorvel {
 namespace {
 
-using Evaluate = std::int32_t (*)(const std::string&);
-
+template <typename Evaluate>
 std::optional<std::int32_t> Outcome(Evaluate evaluate, const std::string& text) {
     try {
         return evaluate(text);

@@ -1,5 +1,7 @@
-// The three scanners and the split around one operator.
+// The three scanners and the split around one operator: AnyFirstPos of the
+// evaluator and the plain rewriter's own.
 #include "EvalInternal.h"
+#include "PlainRewriter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,11 @@
 
 namespace quorvel {
 namespace {
+
+using plain::AnyFirstF;
+using plain::AnyLastPos;
+using plain::Split;
+using plain::SplitAtOperator;
 
 std::string Zeros(std::size_t n) {
     return std::string(n, '0');
