@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "Solver.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,22 +24,10 @@
 
 namespace quorvel {
 
-// A division of an answer that leaves a remainder, which the game drops:
-// 3/8 in 3*8+3/8 is 0 here.
-struct TruncatedDivision {
-    // The division as it stands in the answer, its whole dividend, the sign
-    // and its divisor: 3/8 in 3*8+3/8, (1+3)/8, and 2*7/3 (operators of one
-    // level group from the left, so 2*7 is the dividend). The game gives
-    // this text alone the value below.
-    std::string text;
-    std::size_t position = 0; // where text starts in the answer
-    std::int32_t value = 0;   // the quotient, truncated
-};
-
 struct HintAnswer {
     std::string text; // as the player types it, J, Q and K written as 1
-    // The divisions of text that drop a remainder, in the order of their
-    // signs; empty when every division comes out even.
+    // The divisions of text that drop a remainder (Solver.h), in the order
+    // of their signs; empty when every division comes out even.
     std::vector<TruncatedDivision> truncated;
 };
 

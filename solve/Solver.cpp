@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "AnswerCheck.h"
+#include "Evaluator.h"
 #include "SolverExpr.h"
 
 #include <algorithm>
@@ -38,20 +39,9 @@ SeenValues SeenBy(const CardValues& cards) {
     return seen;
 }
 
-// The value of left op right under the game's arithmetic, -1 when the game
-// would fail on it; both operands are valid.
-std::int64_t ValueOf(Op op, const Expr& left, const Expr& right) {
-    switch (op) {
-    case Op::Add:
-        return left.value + right.value;
-    case Op::Subtract:
-        return left.value - right.value;
-    case Op::Multiply:
-        return left.value * right.value;
-    case Op::Divide:
-        break;
-    }
-    return right.value == 0 ? -1 : left.value / right.value;
+// left op right under the game's arithmetic; both operands are valid.
+StepResult StepOf(Op op, const Expr& left, const Expr& right) {
+    return ApplyStep(static_cast<char>(op), left.value, right.value);
 }
 
 // Every tree over the cards whose game value is 24, each canonical tree
@@ -71,12 +61,10 @@ class FormSearch {
         // first.
         for (unsigned mask = 1; mask < AllCards; ++mask) {
             if ((mask & (mask - 1)) != 0) { // two cards or more
-                Fill(mask, [](const Expr&, Op, const Expr&) { return true; });
+                Fill(mask, [](std::int32_t) { return true; });
             }
         }
-        Fill(AllCards, [](const Expr& left, Op op, const Expr& right) {
-            return ValueOf(op, left, right) == TargetValue;
-        });
+        Fill(AllCards, [](std::int32_t value) { return value == TargetValue; });
         return trees_[AllCards];
     }
 
@@ -105,7 +93,8 @@ class FormSearch {
             {x, Op::Add, y},      {x, Op::Multiply, y}, {x, Op::Subtract, y},
             {y, Op::Subtract, x}, {x, Op::Divide, y},   {y, Op::Divide, x}};
         for (const auto& [left, op, right] : steps) {
-            if (ValueOf(op, left, right) < 0 || !wanted(left, op, right)) {
+            const StepResult step = StepOf(op, left, right);
+            if (step.fault != StepFault::None || !wanted(step.value)) {
                 continue;
             }
             const Expr* node = pool_.Combine(op, &left, &right);
@@ -199,24 +188,42 @@ class AnswerBuilder {
         }
         std::vector<Answer> answers;
         for (auto& entry : byRoot) {
-            answers.push_back(std::move(entry.second));
+            Answer& answer = entry.second;
+            answer.truncated = TruncatedIn(answer.text);
+            answers.push_back(std::move(answer));
         }
         std::sort(answers.begin(), answers.end(),
                   [](const Answer& a, const Answer& b) { return SimplerText(a.text, b.text); });
         // A player checks an answer in ordinary arithmetic: one that drops a
         // remainder looks wrong, however simple it is written.
-        std::stable_partition(answers.begin(), answers.end(), [this](const Answer& answer) {
-            return DividesEvenly(*Parsed(answer.text).tree);
-        });
+        std::stable_partition(answers.begin(), answers.end(),
+                              [](const Answer& answer) { return answer.truncated.empty(); });
         return answers;
     }
 
-    ParsedText Parsed(const std::string& text) {
+    // Elements of an unordered_map stay where they are, so the reference
+    // outlives later insertions.
+    const ParsedText& Parsed(const std::string& text) {
         const auto found = parsed_.find(text);
         if (found != parsed_.end()) {
             return found->second;
         }
         return parsed_.emplace(text, ParseExpr(text, pool_)).first->second;
+    }
+
+    // The divisions of the answer's text that drop a remainder, from the tree
+    // that Judge's confirmation was checked against.
+    std::vector<TruncatedDivision> TruncatedIn(const std::string& text) {
+        std::vector<TruncatedDivision> truncated;
+        for (const DivisionSpan& span : Parsed(text).divisions) {
+            const Expr& quotient = *span.quotient;
+            if (quotient.dropsRemainder) {
+                truncated.push_back({text.substr(span.begin, span.end - span.begin), span.begin,
+                                     quotient.terms[0]->value, quotient.terms[1]->value,
+                                     quotient.value});
+            }
+        }
+        return truncated;
     }
 
     // Our own arithmetic rules most texts out; Judge has the last word.
@@ -225,7 +232,7 @@ class AnswerBuilder {
         if (found != verdicts_.end()) {
             return found->second;
         }
-        const ParsedText parsed = Parsed(text);
+        const ParsedText& parsed = Parsed(text);
         bool success = parsed.tree && !parsed.fails && parsed.tree->value == TargetValue;
         if (success) {
             success = Judge(text, cards_).outcome == Outcome::Success;

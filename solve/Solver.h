@@ -27,14 +27,34 @@
 #include "Cards.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
+// A division of an answer that leaves a remainder, which the game drops:
+// 3/8 in 3*8+3/8 is 0 here.
+struct TruncatedDivision {
+    // The division as it stands in the answer, its whole dividend, the sign
+    // and its divisor: 3/8 in 3*8+3/8, (1+3)/8, and 2*7/3 (operators of one
+    // level group from the left, so 2*7 is the dividend). The game gives
+    // this text alone the value below.
+    std::string text;
+    std::size_t position = 0;  // where text starts in the answer
+    std::int32_t dividend = 0; // 14 for 2*7/3
+    std::int32_t divisor = 0;  // 3 for 2*7/3
+    std::int32_t value = 0;    // the quotient, truncated: 4 for 2*7/3
+};
+
 struct Answer {
     std::string text; // the printed answer; Judge gives Success for it
+    // The divisions of text that drop a remainder, in the order of their
+    // signs, as the tree read from text has them; empty when every division
+    // comes out even.
+    std::vector<TruncatedDivision> truncated;
     // The canonical forms (keys) of all the trees that this answer stands for;
     // the text of each of them succeeds in the game as well.
     std::vector<std::string> forms;

@@ -1,16 +1,16 @@
 #include "SolverExpr.h"
 
+#include "Evaluator.h"
+
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <utility>
 
 namespace quorvel::solver {
 
 namespace {
 
-constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::size_t MaxDigits = 9;
+constexpr std::size_t MaxDigits = 9; // any 9 digits fit 32 bits
 constexpr std::size_t MaxPairsRemoved = 12;
 
 bool KeyLess(const Expr* a, const Expr* b) {
@@ -55,36 +55,36 @@ std::string KeyOf(const Expr& node) {
     return "/[" + JoinKeys(node.terms) + "]";
 }
 
-std::int64_t Total(const std::vector<const Expr*>& terms) {
-    std::int64_t total = 0;
-    for (const Expr* term : terms) {
-        total += term->value;
-    }
-    return total;
-}
-
-// The game's integer arithmetic on valid operands. Values beyond the 32-bit
-// range are not followed (card values never come near it), so no sum or
-// product here leaves 64 bits.
+// The game's arithmetic on valid operands, one ApplyStep at a time; the
+// first fault makes the node invalid. Taking a sum's added terms first, it
+// goes below zero on the way only when the whole sum is below zero.
 void Compute(Expr& node) {
+    StepResult step;
+    const auto fold = [&step](Op op, const std::vector<const Expr*>& terms) {
+        for (const Expr* term : terms) {
+            if (step.fault == StepFault::None) {
+                step = ApplyStep(static_cast<char>(op), step.value, term->value);
+            }
+        }
+    };
     switch (node.kind) {
     case ExprKind::Sum:
-        node.value = Total(node.terms) - Total(node.negated);
+        fold(Op::Add, node.terms);
+        fold(Op::Subtract, node.negated);
         break;
     case ExprKind::Product:
-        node.value = 1;
-        for (const Expr* factor : node.terms) {
-            node.value = std::min(node.value * factor->value, Int32Max + 1);
-        }
+        step.value = 1;
+        fold(Op::Multiply, node.terms);
         break;
     case ExprKind::Quotient:
-        node.valid = node.terms[1]->value != 0;
-        node.value = node.valid ? node.terms[0]->value / node.terms[1]->value : 0;
+        step = ApplyStep(static_cast<char>(Op::Divide), node.terms[0]->value, node.terms[1]->value);
         break;
     case ExprKind::Number:
-        break;
+        return;
     }
-    node.valid = node.valid && node.value >= 0 && node.value <= Int32Max;
+    node.valid = step.fault == StepFault::None;
+    node.value = step.value;
+    node.dropsRemainder = step.dropsRemainder;
 }
 
 bool AllValid(const std::vector<const Expr*>& terms) {
@@ -97,24 +97,18 @@ bool AllValid(const std::vector<const Expr*>& terms) {
 //   factor     = number | "(" expression ")"
 class Parser {
   public:
-    Parser(const std::string& text, ExprPool& pool, std::vector<DivisionSpan>* divisions)
-        : text_(text), pool_(pool), divisions_(divisions) {}
+    Parser(const std::string& text, ExprPool& pool) : text_(text), pool_(pool) {}
 
     ParsedText Whole() {
         const Expr* expr = Expression();
-        if (divisions_ && (!expr || pos_ != text_.size())) {
-            divisions_->clear();
-        }
-        if (pos_ != text_.size()) {
+        if (!expr || pos_ != text_.size()) {
             return {};
         }
-        if (divisions_) {
-            // Each is listed once its divisor is read, which puts the 8/3 of
-            // 12/(8/3) first; the signs give the text's order.
-            std::sort(divisions_->begin(), divisions_->end(),
-                      [](const DivisionSpan& a, const DivisionSpan& b) { return a.sign < b.sign; });
-        }
-        return {expr, fails_};
+        // Each is listed once its divisor is read, which puts the 8/3 of
+        // 12/(8/3) first; the signs give the text's order.
+        std::sort(divisions_.begin(), divisions_.end(),
+                  [](const DivisionSpan& a, const DivisionSpan& b) { return a.sign < b.sign; });
+        return {expr, fails_, std::move(divisions_)};
     }
 
   private:
@@ -151,8 +145,8 @@ class Parser {
             } else if (Take('/')) {
                 const std::size_t sign = pos_ - 1;
                 left = Join(Op::Divide, left, Factor());
-                if (left && divisions_) {
-                    divisions_->push_back({start, sign, pos_, left});
+                if (left) {
+                    divisions_.push_back({start, sign, pos_, left});
                 }
             } else {
                 break;
@@ -173,7 +167,7 @@ class Parser {
         if (pos_ == start || pos_ - start > MaxDigits) {
             return nullptr;
         }
-        return pool_.Number(std::stoll(text_.substr(start, pos_ - start)));
+        return pool_.Number(std::stoi(text_.substr(start, pos_ - start)));
     }
 
     // The chain so far is the left operand, so each node made here is a
@@ -189,7 +183,7 @@ class Parser {
 
     const std::string& text_;
     ExprPool& pool_;
-    std::vector<DivisionSpan>* divisions_; // nullptr: not wanted
+    std::vector<DivisionSpan> divisions_;
     std::size_t pos_ = 0;
     bool fails_ = false;
 };
@@ -275,10 +269,10 @@ std::vector<std::pair<std::size_t, std::size_t>> ParenthesisPositions(const std:
 
 } // namespace
 
-const Expr* ExprPool::Number(std::int64_t value) {
+const Expr* ExprPool::Number(std::int32_t value) {
     Expr& node = nodes_.emplace_back();
     node.value = value;
-    node.valid = value >= 0 && value <= Int32Max;
+    node.valid = value >= 0;
     node.key = KeyOf(node);
     return &node;
 }
@@ -313,17 +307,11 @@ const Expr* ExprPool::Combine(Op op, const Expr* left, const Expr* right) {
 }
 
 ParsedText ParseExpr(const std::string& text, ExprPool& pool) {
-    return Parser(text, pool, nullptr).Whole();
-}
-
-ParsedText ParseExpr(const std::string& text, ExprPool& pool,
-                     std::vector<DivisionSpan>& divisions) {
-    divisions.clear();
-    return Parser(text, pool, &divisions).Whole();
+    return Parser(text, pool).Whole();
 }
 
 bool DividesEvenly(const Expr& expr) {
-    if (expr.kind == ExprKind::Quotient && expr.terms[0]->value % expr.terms[1]->value != 0) {
+    if (expr.dropsRemainder) {
         return false;
     }
     const auto even = [](const Expr* part) { return DividesEvenly(*part); };

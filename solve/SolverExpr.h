@@ -24,17 +24,23 @@ namespace quorvel::solver {
 
 enum class ExprKind : char { Number, Sum, Product, Quotient };
 
-enum class Op : char { Add, Subtract, Multiply, Divide };
+// Each operator is the byte that writes it, as ApplyStep takes it.
+enum class Op : char { Add = '+', Subtract = '-', Multiply = '*', Divide = '/' };
 
 struct Expr {
     ExprKind kind = ExprKind::Number;
-    // The value under the game's arithmetic: integers, division truncating.
-    // valid is false once a Sum below the node is negative or a divisor zero,
-    // which makes the game refuse every way of writing the expression; value
-    // then means nothing. A valid Sum can still be written in an order that
-    // goes below zero on the way.
+    // The value under the game's arithmetic, the evaluator's own ApplyStep:
+    // a sum takes its added terms, then its subtracted ones, a product its
+    // factors, each in key order. valid is false once a step below the node
+    // has a fault (a Sum below zero, a zero divisor), which makes the game
+    // refuse every way of writing the expression; value then means nothing.
+    // A valid Sum can still be written in an order that goes below zero on
+    // the way. Beyond 32 bits a product wraps around in key order, which
+    // need not be the text's; card values never come near it.
     bool valid = true;
-    std::int64_t value = 0;
+    std::int32_t value = 0;
+    // Quotient only: the game drops a remainder here (3/8 is 0).
+    bool dropsRemainder = false;
     // Sum: the added terms; Product: the factors; both in key order, with
     // none of the node's own kind. Quotient: dividend and divisor.
     std::vector<const Expr*> terms;
@@ -48,27 +54,13 @@ struct Expr {
 // Owns the nodes it hands out; they live as long as the pool.
 class ExprPool {
   public:
-    const Expr* Number(std::int64_t value);
+    const Expr* Number(std::int32_t value);
     // Merges a sum or product into the chains of the same kind below it.
     const Expr* Combine(Op op, const Expr* left, const Expr* right);
 
   private:
     std::deque<Expr> nodes_;
 };
-
-struct ParsedText {
-    const Expr* tree = nullptr; // nullptr: no plain expression
-    // The game's evaluation of this very text fails: a result on the way is
-    // negative or a divisor zero. The tree can still be valid, written in
-    // another order (1-2+25 fails, 25+1-2 does not).
-    bool fails = false;
-};
-
-// Reads a text of unsigned decimal numbers, + - * / and parentheses, with
-// the usual precedence and operators of one level grouping from the left, as
-// the game's evaluator groups them. When the text does not fail, the tree's
-// value is the value the game gives it.
-ParsedText ParseExpr(const std::string& text, ExprPool& pool);
 
 // One / of a text and the stretch of the text that it divides: the dividend
 // as far as it reaches to the left, the sign, the divisor, and no parentheses
@@ -84,13 +76,25 @@ struct DivisionSpan {
     const Expr* quotient = nullptr;
 };
 
-// ParseExpr, also listing every division of the text in divisions, in the
-// order of their signs; divisions is left empty when the text is no plain
-// expression.
-ParsedText ParseExpr(const std::string& text, ExprPool& pool, std::vector<DivisionSpan>& divisions);
+struct ParsedText {
+    const Expr* tree = nullptr; // nullptr: no plain expression
+    // The game's evaluation of this very text fails: a result on the way is
+    // negative or a divisor zero. The tree can still be valid, written in
+    // another order (1-2+25 fails, 25+1-2 does not).
+    bool fails = false;
+    // Every division of the text, in the order of their signs (so the inner
+    // 9/2 of (1+9/2)/3 comes first); empty when tree is nullptr.
+    std::vector<DivisionSpan> divisions;
+};
 
-// Whether no division in the tree leaves a remainder: the dividend of every
-// Quotient is a multiple of its divisor. A tree read from a text holds one
+// Reads a text of unsigned decimal numbers, + - * / and parentheses, with
+// the usual precedence and operators of one level grouping from the left, as
+// the game's evaluator groups them. When the text does not fail, the tree's
+// value is the value the game gives it.
+ParsedText ParseExpr(const std::string& text, ExprPool& pool);
+
+// Whether no division in the tree leaves a remainder: no Quotient drops one.
+// A tree read from a text holds one
 // Quotient for each / of the text, with the dividend and the divisor that the
 // game computes for it, so this tells whether the game drops a remainder
 // anywhere on its way through that very text. Only for a valid tree.

@@ -79,7 +79,8 @@ std::size_t TopDivisionSign(const std::string& text) {
 // A listed division, checked against the answer and the game's evaluator
 // alone: it stands in the answer where it says, its dividend reaches as far
 // left as the game takes it and its divisor ends where the answer's does,
-// and the game gives it the listed value, with a remainder dropped.
+// the game gives them the listed dividend and divisor, and the division the
+// listed value, with a remainder dropped.
 void ExpectTruncates(const std::string& answer, const TruncatedDivision& division) {
     SCOPED_TRACE(Show(division));
     ASSERT_LE(division.position + division.text.size(), answer.size());
@@ -98,6 +99,8 @@ void ExpectTruncates(const std::string& answer, const TruncatedDivision& divisio
         const std::int32_t divisor = TotalCompute(division.text.substr(sign + 1));
         ASSERT_NE(divisor, 0);
         EXPECT_NE(dividend % divisor, 0) << dividend << "/" << divisor;
+        EXPECT_EQ(division.dividend, dividend);
+        EXPECT_EQ(division.divisor, divisor);
         EXPECT_EQ(dividend / divisor, division.value);
         EXPECT_EQ(TotalCompute(division.text), division.value);
     } catch (const EvalError& error) {

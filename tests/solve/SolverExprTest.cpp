@@ -144,6 +144,10 @@ TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
         {"1+2*3/4*5", {"2*3/4=1"}},
         {"8/2/2", {"8/2=4", "8/2/2=2"}},
         {"12/(8/3)", {"12/(8/3)=6", "8/3=2"}},
+        // The inner division's sign comes first, though its stretch starts later.
+        {"(1+9/2)/3", {"9/2=4", "(1+9/2)/3=1"}},
+        {"2*(9/2)/3", {"9/2=4", "2*(9/2)/3=2"}},
+        {"(8/3+8/3)/2", {"8/3=2", "8/3=2", "(8/3+8/3)/2=2"}},
         {"((10*10-4)/4)", {"(10*10-4)/4=24"}},
         {"(4-9/6)*8", {"9/6=1"}},
         {"0/5+24", {"0/5=0"}},
@@ -152,12 +156,10 @@ TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ExprPool pool;
-        std::vector<DivisionSpan> spans;
-        const ParsedText parsed = ParseExpr(c.text, pool, spans);
+        const ParsedText parsed = ParseExpr(c.text, pool);
         ASSERT_NE(parsed.tree, nullptr);
-        EXPECT_EQ(parsed.tree->key, ParseExpr(c.text, pool).tree->key);
         std::vector<std::string> divisions;
-        for (const auto& span : spans) {
+        for (const auto& span : parsed.divisions) {
             ASSERT_LT(span.begin, span.sign);
             ASSERT_LT(span.sign, span.end);
             ASSERT_LE(span.end, c.text.size());
@@ -171,16 +173,14 @@ TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
 }
 
 // A text that is no plain expression lists nothing, even when its start
-// held a division; and a list left from an earlier text goes.
+// held a division.
 TEST(ParseExpr, ListsNoDivisionOfWhatIsNoExpression) {
     for (const std::string text : {"8/2+", "8/2)", "(8/2", "8/(2", "6/3 ", "/3"}) {
         SCOPED_TRACE(text);
         ExprPool pool;
-        std::vector<DivisionSpan> spans;
-        ASSERT_NE(ParseExpr("1/2", pool, spans).tree, nullptr);
-        ASSERT_EQ(spans.size(), 1u);
-        EXPECT_EQ(ParseExpr(text, pool, spans).tree, nullptr);
-        EXPECT_TRUE(spans.empty());
+        const ParsedText parsed = ParseExpr(text, pool);
+        EXPECT_EQ(parsed.tree, nullptr);
+        EXPECT_TRUE(parsed.divisions.empty());
     }
 }
 
