@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 
 namespace quorvel {
 
@@ -65,15 +64,6 @@ std::string CardWord(std::int32_t card) {
         }
     }
     return std::to_string(card);
-}
-
-std::string AcceptedCardWords() {
-    std::string text = std::to_string(LowestCard) + " to " + std::to_string(HighestCard) + " or ";
-    for (std::size_t i = 0; i < std::size(CardLetters); ++i) {
-        text += i == 0 ? "" : ", ";
-        text += CardLetters[i].letter;
-    }
-    return text;
 }
 
 } // namespace quorvel

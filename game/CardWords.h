@@ -1,5 +1,6 @@
-// Cards written as words, the way the command-line tools take and print
-// them: a value in digits, or A, J, Q or K.
+// The written form of a card, the way the command-line tools take and print
+// it: a value in digits, or A, J, Q or K. These are notation, the same in
+// every language; the sentences around them belong to whoever prints them.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,5 @@ CardWordReading ParseCardWord(std::string_view word);
 
 // The word of a card value: A, 2 to 10, J, Q or K.
 std::string CardWord(std::int32_t card);
-
-// What ParseCardWord takes, for the tools' messages: "1 to 13 or A, J, Q, K".
-std::string AcceptedCardWords();
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "CardWords.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -69,6 +70,42 @@ void RefuseValue(const Option& option) {
     if (option.value) {
         throw UsageError(std::string(option.name) + " takes no value, got " + Quoted(option.text));
     }
+}
+
+bool IsHelpOrVersion(std::string_view name) {
+    return name == "--help" || name == "-h" || name == "--version";
+}
+
+void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at) {
+    RefuseValue(option);
+    if (args.size() > 1) {
+        const std::string_view other = at == 0 ? args[1] : args[0];
+        throw UsageError(std::string(option.name) + " takes no other arguments, got " +
+                         Quoted(other));
+    }
+}
+
+int AnswerHelpOrVersion(const About& tool, const Option& option,
+                        const std::vector<std::string_view>& args, std::size_t at) {
+    RequireAlone(option, args, at);
+    if (option.name == "--version") {
+        std::cout << tool.name << ' ' << tool.version << '\n';
+    } else {
+        tool.printHelp(std::cout);
+    }
+    return ExitOk;
+}
+
+std::string AcceptedCardWords() {
+    std::string letters;
+    for (std::int32_t card = LowestCard; card <= HighestCard; ++card) {
+        const std::string word = CardWord(card);
+        if (std::none_of(word.begin(), word.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            letters += (letters.empty() ? "" : ", ") + word;
+        }
+    }
+    return std::to_string(LowestCard) + " to " + std::to_string(HighestCard) + " or " + letters;
 }
 
 CardValues ReadCards(const std::vector<std::string_view>& words) {

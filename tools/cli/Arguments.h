@@ -1,12 +1,13 @@
 // What the command-line companions share: their exit codes, how a bad command
 // line is reported, how an argument is shown in a message, how options and
-// cards are read.
+// cards are read, and --help and --version.
 #pragma once
 
 #include "Cards.h"
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +63,29 @@ std::string_view TakeValue(const Option& option, const std::vector<std::string_v
 
 // Throws UsageError when an option that takes no value was given one.
 void RefuseValue(const Option& option);
+
+// A tool as --help and --version show it.
+struct About {
+    std::string_view name;                // "quorvel-eval"
+    std::string_view version;             // "2.3"
+    void (*printHelp)(std::ostream& out); // the whole help text
+};
+
+// -h, --help or --version.
+bool IsHelpOrVersion(std::string_view name);
+
+// Throws UsageError when an option that stands alone (--help, --all) has a
+// value, or when any argument but the one at `at` (the option) is given.
+void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at);
+
+// -h, --help or --version, standing alone at `at`: the help, or the name and
+// the version, on standard output, and ExitOk. Throws UsageError as
+// RequireAlone.
+int AnswerHelpOrVersion(const About& tool, const Option& option,
+                        const std::vector<std::string_view>& args, std::size_t at);
+
+// What ReadCards takes, for messages and help: "1 to 13 or A, J, Q, K".
+std::string AcceptedCardWords();
 
 // Four cards, one word each as ParseCardWord takes them. Throws UsageError
 // naming how many cards were given, or the first wrong card and why.

@@ -12,7 +12,6 @@
 // texts are Chinese and belong to the game; this tool prints words for them.
 #include "AnswerCheck.h"
 #include "Arguments.h"
-#include "CardWords.h"
 #include "Cards.h"
 #include "Evaluator.h"
 
@@ -89,7 +88,7 @@ void PrintHelp(std::ostream& out) {
            "  --cards CARDS  print the game's verdict on each line for the deal CARDS\n"
            "                 instead: empty, not-dealt, success, wrong VALUE or\n"
            "                 input-error; CARDS are four of "
-        << quorvel::AcceptedCardWords()
+        << quorvel::cli::AcceptedCardWords()
         << "\n"
            "                 in one argument, separated by commas, as in\n"
            "                 --cards A,2,3,K or --cards=A,2,3,K\n"
@@ -99,6 +98,8 @@ void PrintHelp(std::ostream& out) {
            "Exit status: 0 when standard input has been read to its end, 2 for bad\n"
            "arguments.\n";
 }
+
+const quorvel::cli::About Tool = {"quorvel-eval", QUORVEL_VERSION, PrintHelp};
 
 // --cards CARDS or --cards=CARDS, and nothing behind it.
 quorvel::CardValues ReadCardsOption(const quorvel::cli::Option& option,
@@ -131,18 +132,8 @@ int Run(const std::vector<std::string_view>& args) {
         throw UsageError("unexpected argument " + Quoted(args[0]));
     }
     const quorvel::cli::Option option = quorvel::cli::ReadOption(args[0]);
-    if (option.name == "--help" || option.name == "-h" || option.name == "--version") {
-        quorvel::cli::RefuseValue(option);
-        if (args.size() > 1) {
-            throw UsageError(std::string(option.name) + " takes no other arguments, got " +
-                             Quoted(args[1]));
-        }
-        if (option.name == "--version") {
-            std::cout << "quorvel-eval " << QUORVEL_VERSION << '\n';
-        } else {
-            PrintHelp(std::cout);
-        }
-        return quorvel::cli::ExitOk;
+    if (quorvel::cli::IsHelpOrVersion(option.name)) {
+        return quorvel::cli::AnswerHelpOrVersion(Tool, option, args, 0);
     }
     if (option.name == "--cards") {
         return RunJudge(std::cin, std::cout, ReadCardsOption(option, args));
@@ -154,5 +145,5 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    return quorvel::cli::RunMain("quorvel-eval", argc, argv, Run);
+    return quorvel::cli::RunMain(Tool.name, argc, argv, Run);
 }

@@ -80,26 +80,28 @@ int PrintCounts() {
     return quorvel::cli::ExitOk;
 }
 
-void PrintHelp() {
-    std::cout << "usage: quorvel-solve CARD CARD CARD CARD\n"
-                 "       quorvel-solve --all | --count | --help | --version\n"
-                 "Prints every distinct answer to a deal of four cards that uses each card\n"
-                 "once and that the game accepts, one a line, simplest first.\n"
-                 "A CARD is "
-              << quorvel::AcceptedCardWords()
-              << ", in either case; the four cards are four\n"
-                 "arguments, as in quorvel-solve 3 3 8 8.\n"
-                 "\n"
-                 "  --all        one line for each of the 1820 deals: the cards, the number\n"
-                 "               of answers and the simplest answer (- for none), by tabs\n"
-                 "  --count      how many deals can be made by this game's rules and by the\n"
-                 "               usual rules\n"
-                 "  -h, --help   show this help and exit\n"
-                 "  --version    show the version and exit\n"
-                 "\n"
-                 "Exit status: 0 answers printed, 1 no answer (said on standard error),\n"
-                 "2 bad arguments.\n";
+void PrintHelp(std::ostream& out) {
+    out << "usage: quorvel-solve CARD CARD CARD CARD\n"
+           "       quorvel-solve --all | --count | --help | --version\n"
+           "Prints every distinct answer to a deal of four cards that uses each card\n"
+           "once and that the game accepts, one a line, simplest first.\n"
+           "A CARD is "
+        << quorvel::cli::AcceptedCardWords()
+        << ", in either case; the four cards are four\n"
+           "arguments, as in quorvel-solve 3 3 8 8.\n"
+           "\n"
+           "  --all        one line for each of the 1820 deals: the cards, the number\n"
+           "               of answers and the simplest answer (- for none), by tabs\n"
+           "  --count      how many deals can be made by this game's rules and by the\n"
+           "               usual rules\n"
+           "  -h, --help   show this help and exit\n"
+           "  --version    show the version and exit\n"
+           "\n"
+           "Exit status: 0 answers printed, 1 no answer (said on standard error),\n"
+           "2 bad arguments.\n";
 }
+
+const quorvel::cli::About Tool = {"quorvel-solve", QUORVEL_VERSION, PrintHelp};
 
 int Run(const std::vector<std::string_view>& args) {
     const auto found = std::find_if(args.begin(), args.end(), quorvel::cli::IsOption);
@@ -108,28 +110,19 @@ int Run(const std::vector<std::string_view>& args) {
     }
     const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
     const std::string_view name = option.name;
-    if (name != "--all" && name != "--count" && name != "--help" && name != "-h" &&
-        name != "--version") {
+    const auto at = static_cast<std::size_t>(found - args.begin());
+    if (quorvel::cli::IsHelpOrVersion(name)) {
+        return quorvel::cli::AnswerHelpOrVersion(Tool, option, args, at);
+    }
+    if (name != "--all" && name != "--count") {
         throw UsageError("unknown option " + Quoted(name));
     }
-    quorvel::cli::RefuseValue(option);
-    if (args.size() > 1) {
-        const std::string_view other = found == args.begin() ? args[1] : args[0];
-        throw UsageError(std::string(name) + " takes no other arguments, got " + Quoted(other));
-    }
-    if (name == "--help" || name == "-h") {
-        PrintHelp();
-        return quorvel::cli::ExitOk;
-    }
-    if (name == "--version") {
-        std::cout << "quorvel-solve " << QUORVEL_VERSION << '\n';
-        return quorvel::cli::ExitOk;
-    }
+    quorvel::cli::RequireAlone(option, args, at);
     return name == "--all" ? PrintTable() : PrintCounts();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return quorvel::cli::RunMain("quorvel-solve", argc, argv, Run);
+    return quorvel::cli::RunMain(Tool.name, argc, argv, Run);
 }
