@@ -272,28 +272,30 @@ struct Table {
 
 const std::vector<Table>& Tables() {
     static const std::vector<Table> All = {
-        {"OrderOfOperations", Entry::Total, OrderCases},
-        {"DivisionTruncatesTowardZero", Entry::Total, DivisionCases},
+        {"Order", Entry::Total, OrderCases},
+        {"Truncation", Entry::Total, DivisionCases},
         {"Groups", Entry::Total, GroupCases},
         {"Failures", Entry::Total, FailureCases},
         {"Powers", Entry::Total, PowerCases},
         {"Operands", Entry::Total, OperandCases},
         {"LongTexts", Entry::Total, LongCases},
-        {"ScanLimitAndSigns", Entry::Total, ScanLimitColumn(&ScanLimitCase::total)},
-        {"SubScanLimitAndSigns", Entry::Sub, ScanLimitColumn(&ScanLimitCase::sub)},
-        {"SubTreatsParenthesesAsOperandBytes", Entry::Sub, SubParenthesesCases},
+        {"ScanLimit", Entry::Total, ScanLimitColumn(&ScanLimitCase::total)},
+        {"SubScanLimit", Entry::Sub, ScanLimitColumn(&ScanLimitCase::sub)},
+        // SubCompute takes parentheses as bytes of an operand.
+        {"SubParentheses", Entry::Sub, SubParenthesesCases},
     };
     return All;
 }
 
 class EvaluatorTable : public ::testing::TestWithParam<std::tuple<Implementation, Table>> {};
 
-TEST_P(EvaluatorTable, GivesEveryRowsValueOrFails) {
+// Each row's value, or a failure where the row says so.
+TEST_P(EvaluatorTable, Rows) {
     const auto& [impl, table] = GetParam();
     ExpectAll(table.entry == Entry::Total ? impl.total : impl.sub, table.cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImplementationByTable, EvaluatorTable,
+INSTANTIATE_TEST_SUITE_P(Both, EvaluatorTable,
                          ::testing::Combine(::testing::ValuesIn(Implementations()),
                                             ::testing::ValuesIn(Tables())),
                          [](const ::testing::TestParamInfo<EvaluatorTable::ParamType>& info) {

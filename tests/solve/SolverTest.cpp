@@ -172,16 +172,15 @@ TEST(Solver, EveryDealIsAnsweredRightAnd1306CanBeMade) {
     EXPECT_EQ(solvable, 1306);
 }
 
-// The first answer is the hint. The old order (simplest text first) is kept
-// where it says which of two answers is simpler, but only among answers that
-// agree on whether they drop a remainder. The deals that give "old" are
-// those where simplest first would show a truncating answer although the
-// deal has one that comes out even.
+// The first answer is the hint. Simplest text first (SimplerText) decides
+// only between answers that agree on whether they drop a remainder. The
+// deals that give "simplest" are those where the simplest text of all drops
+// a remainder although the deal has an answer that comes out even.
 TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
     const struct {
         CardValues deal;
         std::string first;
-        std::string old; // the simplest text of all, when it is not first
+        std::string simplest; // the simplest text of all, when it is not first
     } cases[] = {
         {{1, 2, 3, 4}, "1*2*3*4", ""},
         {{4, 4, 10, 10}, "(10*10-4)/4", "4+10/4*10"},
@@ -189,7 +188,7 @@ TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
         {{12, 3, 8, 8}, "(1+3)*8-8", "1/8+3*8"},
         {{4, 4, 5, 5}, "5*5-4/4", "5*5/4*4"},
         {{7, 8, 9, 10}, "8*9/(10-7)", "(8+9)*10/7"},
-        // Nothing comes out even: the truncating answers in the old order.
+        // Nothing comes out even: the truncating answers, simplest first.
         {{3, 3, 8, 8}, "3*8+3/8", ""},
         {{1, 1, 7, 7}, "7*7/(1+1)", ""},
     };
@@ -200,12 +199,12 @@ TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
         ASSERT_FALSE(answers.empty());
         EXPECT_EQ(answers.front().text, c.first);
         const auto simplest = std::min_element(answers.begin(), answers.end(), SimplerAnswer);
-        EXPECT_EQ(simplest->text, c.old.empty() ? c.first : c.old);
+        EXPECT_EQ(simplest->text, c.simplest.empty() ? c.first : c.simplest);
         const bool anyEven = std::any_of(answers.begin(), answers.end(),
                                          [](const Answer& answer) { return Even(answer.text); });
         EXPECT_EQ(Even(c.first), anyEven);
-        if (!c.old.empty()) {
-            EXPECT_FALSE(Even(c.old));
+        if (!c.simplest.empty()) {
+            EXPECT_FALSE(Even(c.simplest));
         }
     }
 }

@@ -276,7 +276,8 @@ std::vector<Case> AllCases() {
 
 class Tool : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Tool, GivesTheOutputErrorAndExitCodeOfItsRow) {
+// The row's standard output, standard error and exit code.
+TEST_P(Tool, MatchesItsRow) {
     const Case& c = GetParam();
     const ToolRun run = RunTool(c.tool, c.args, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode);
