@@ -46,6 +46,8 @@ double StepCost(Step step, const Item& a, const Item& b, std::int64_t result, co
     double cost = 0;
     if (Trivial(step, a, b, result)) {
         cost = w.trivial;
+    } else if ((step == Step::Add || step == Step::Subtract) && (a.value == 1 || b.value == 1)) {
+        cost = w.byOne;
     } else {
         switch (step) {
         case Step::Add:
@@ -75,6 +77,8 @@ double LastCost(Step step, const Item& a, const Item& b, const Weights& w) {
     double cost = a.cost + b.cost;
     if (Trivial(step, a, b, TargetValue)) {
         cost += w.trivial;
+    } else if ((step == Step::Add || step == Step::Subtract) && (a.value == 1 || b.value == 1)) {
+        cost += w.byOne;
     } else {
         switch (step) {
         case Step::Add:
@@ -84,8 +88,9 @@ double LastCost(Step step, const Item& a, const Item& b, const Weights& w) {
             cost += w.lastSubtract;
             break;
         case Step::Multiply:
-            cost += FactorOfTarget(a.value) && FactorOfTarget(b.value) ? w.multiply
-                                                                        : w.lastOtherProduct;
+            // Two factors of 24 (3*8, 4*6, 2*12) are what players look for
+            // first: the measure against which the rest is costed.
+            cost += FactorOfTarget(a.value) && FactorOfTarget(b.value) ? 0 : w.lastOtherProduct;
             break;
         case Step::Divide:
             cost += w.lastDivide;
@@ -192,40 +197,50 @@ double SoftMinimum(double sum, double temperature) {
 // fit program repeats it.
 Weights FittedWeights() {
     Weights w;
-    w.add = 1;
-    w.subtract = 1.5;
-    w.multiply = 1;
-    w.divide = 2.5;
-    w.trivial = 0.2;
-    w.large = 1.5;
-    w.notFactor = 0.5;
-    w.lastAdd = 1.5;
-    w.lastSubtract = 2;
-    w.lastDivide = 3;
-    w.lastOtherProduct = 2;
-    w.twoPairs = 0.5;
-    w.temperature = 1;
+    w.add = 1.781;
+    w.subtract = 0.625;
+    w.multiply = 1.625;
+    w.divide = 0.500;
+    w.trivial = -0.956;
+    w.byOne = -0.875;
+    w.repeated = -1.500;
+    w.large = -0.500;
+    w.notFactor = 1.125;
+    w.lastAdd = -1.500;
+    w.lastSubtract = 2.563;
+    w.lastDivide = 4.500;
+    w.lastOtherProduct = 2.000;
+    w.twoPairs = -0.250;
+    w.temperature = 1.375;
     return w;
 }
 
 Cuts FittedCuts() {
-    return {3.0, 4.5};
+    return {-3.1121, -1.1686};
 }
 
-std::optional<double> Score(const Values& values, const Weights& weights) {
+std::optional<Rating> Rate(const Values& values, const Weights& weights) {
     Search search{weights, {}};
     std::vector<Item> items;
     for (const auto value : values) {
         items.push_back({value, 0, true, false});
     }
     search.Reduce(items);
+    double repeats = 0;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        repeats += values[i] == values[i - 1] ? weights.repeated : 0;
+    }
     if (search.sums.exact > 0) {
-        return SoftMinimum(search.sums.exact, weights.temperature);
+        return Rating{repeats + SoftMinimum(search.sums.exact, weights.temperature), false};
     }
     if (search.sums.remainder > 0) {
-        return RemainderOnlyBase + SoftMinimum(search.sums.remainder, weights.temperature);
+        return Rating{repeats + SoftMinimum(search.sums.remainder, weights.temperature), true};
     }
     return std::nullopt;
+}
+
+double Score(const Rating& rating) {
+    return rating.remainderOnly ? RemainderOnlyBase + rating.cost : rating.cost;
 }
 
 } // namespace difficulty
@@ -274,12 +289,12 @@ std::optional<Difficulty> DifficultyCache::Of(const CardValues& cards) {
     const auto values = Counted(cards);
     Entry& entry = entries_[CacheIndex(values)];
     if (!entry.known) {
-        const auto score = difficulty::Score(values, difficulty::FittedWeights());
+        const auto rating = difficulty::Rate(values, difficulty::FittedWeights());
         entry.known = true;
-        entry.makeable = score.has_value();
-        if (score) {
-            const bool remainderOnly = *score >= difficulty::RemainderOnlyBase;
-            entry.difficulty = {*score, remainderOnly ? Level::Hard : LevelOf(*score)};
+        entry.makeable = rating.has_value();
+        if (rating) {
+            entry.difficulty = {difficulty::Score(*rating),
+                                rating->remainderOnly ? Level::Hard : LevelOf(rating->cost)};
         }
     }
     if (!entry.makeable) {

@@ -48,6 +48,11 @@ struct Weights {
     double divide = 0;
     // An operation with 1 (times 1, over 1) or one that makes 0 or adds 0.
     double trivial = 0;
+    // Adding or taking away 1.
+    double byOne = 0;
+    // For each card value that repeats one before it (5 5 5 5 has three):
+    // the fewer different cards, the fewer ways to try.
+    double repeated = 0;
     // An intermediate above 24, and one that is no factor of 24.
     double large = 0;
     double notFactor = 0;
@@ -70,8 +75,18 @@ Weights FittedWeights();
 // Counted values, sorted ascending, each from 1 to 10.
 using Values = std::array<std::int32_t, CardCount>;
 
-// The deal's number under the weights, or nullopt when it cannot be made.
-std::optional<double> Score(const Values& values, const Weights& weights);
+// The soft minimum of the costs of the deal's exact answers, or when it has
+// none, of those that drop a remainder.
+struct Rating {
+    double cost = 0;
+    bool remainderOnly = false;
+};
+
+// nullopt when the deal cannot be made.
+std::optional<Rating> Rate(const Values& values, const Weights& weights);
+
+// The deal's number: the cost, above every exact deal's when remainderOnly.
+double Score(const Rating& rating);
 
 // The cuts between the levels: below the first Easy, from the second on
 // Hard; chosen so that each level holds about a third of the deals that can
@@ -82,8 +97,8 @@ struct Cuts {
 };
 Cuts FittedCuts();
 
-// The numbers every deal that the game can make gets when its only answers
-// drop a remainder: at least this much.
+// Added to the cost of a deal whose only answers drop a remainder; far
+// above the cost of any exact answer.
 constexpr double RemainderOnlyBase = 1000;
 
 } // namespace difficulty

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             ++unmakeable;
             continue;
         }
-        remainderOnly += difficulty->score >= difficulty::RemainderOnlyBase ? 1 : 0;
+        remainderOnly += difficulty::Rate(row.values, difficulty::FittedWeights())->remainderOnly;
         const int half = row.rank % 2 == 1 ? 0 : 1;
         scores[half].push_back(difficulty->score);
         seconds[half].push_back(row.seconds);

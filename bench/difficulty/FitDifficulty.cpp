@@ -7,8 +7,10 @@
 #include "PeopleTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <utility>
 
 namespace {
@@ -27,6 +29,8 @@ constexpr Parameter Parameters[] = {
     {"multiply", &Weights::multiply},
     {"divide", &Weights::divide},
     {"trivial", &Weights::trivial},
+    {"byOne", &Weights::byOne},
+    {"repeated", &Weights::repeated},
     {"large", &Weights::large},
     {"notFactor", &Weights::notFactor},
     {"lastAdd", &Weights::lastAdd},
@@ -41,12 +45,42 @@ double Fit(const std::vector<bench::PeopleRow>& rows, const Weights& weights) {
     std::vector<double> scores;
     std::vector<double> seconds;
     for (const auto& row : rows) {
-        if (const auto score = difficulty::Score(row.values, weights)) {
-            scores.push_back(*score);
+        if (const auto rating = difficulty::Rate(row.values, weights)) {
+            scores.push_back(difficulty::Score(*rating));
             seconds.push_back(row.seconds);
         }
     }
     return bench::Spearman(scores, seconds);
+}
+
+constexpr int Starts = 8;
+
+// Coordinate search from weights, in steps that halve; leaves the best
+// weights found there and returns their fit.
+double Search(const std::vector<bench::PeopleRow>& rows, Weights& weights) {
+    double best = Fit(rows, weights);
+    for (double step = 0.5; step > 0.02; step /= 2) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (const auto& parameter : Parameters) {
+                for (const double sign : {1.0, -1.0}) {
+                    Weights tried = weights;
+                    tried.*parameter.field += sign * step;
+                    if (tried.temperature <= 0.05) {
+                        continue;
+                    }
+                    const double fit = Fit(rows, tried);
+                    if (fit > best + 1e-6) {
+                        best = fit;
+                        weights = tried;
+                        moved = true;
+                    }
+                }
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -67,30 +101,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+    // From the weights in the code, then from random ones (a fixed seed, so
+    // that the fit repeats); the best search wins.
+    std::mt19937 random(24);
+    std::uniform_real_distribution<double> anyWeight(-1.0, 3.0);
     Weights weights = difficulty::FittedWeights();
     double best = Fit(odd, weights);
-    std::printf("start: %.4f\n", best);
-    for (double step = 0.5; step > 0.02; step /= 2) {
-        bool moved = true;
-        while (moved) {
-            moved = false;
+    std::printf("in the code: %.4f\n", best);
+    for (int start = 0; start < Starts; ++start) {
+        Weights tried = difficulty::FittedWeights();
+        if (start > 0) {
             for (const auto& parameter : Parameters) {
-                for (const double sign : {1.0, -1.0}) {
-                    Weights tried = weights;
-                    tried.*parameter.field += sign * step;
-                    if (tried.temperature <= 0.05) {
-                        continue;
-                    }
-                    const double fit = Fit(odd, tried);
-                    if (fit > best + 1e-6) {
-                        best = fit;
-                        weights = tried;
-                        moved = true;
-                    }
-                }
+                tried.*parameter.field = anyWeight(random);
             }
+            tried.temperature = 0.5 + std::abs(tried.temperature) / 2;
         }
-        std::printf("step %.3f: %.4f\n", step, best);
+        const double fit = Search(odd, tried);
+        std::printf("start %d: %.4f\n", start, fit);
+        if (fit > best) {
+            best = fit;
+            weights = tried;
+        }
     }
     for (const auto& parameter : Parameters) {
         std::printf("    w.%s = %.3f;\n", parameter.name, weights.*parameter.field);
@@ -101,8 +132,10 @@ int main(int argc, char** argv) {
     std::vector<std::pair<double, double>> weighted;
     double total = 0;
     for (const auto& deal : bench::CountedDeals()) {
-        if (const auto score = difficulty::Score(deal.values, weights)) {
-            weighted.emplace_back(*score, deal.weight);
+        if (const auto rating = difficulty::Rate(deal.values, weights)) {
+            // The deals made only by dropping a remainder are hard whatever
+            // their cost.
+            weighted.emplace_back(difficulty::Score(*rating), deal.weight);
             total += deal.weight;
         }
     }
