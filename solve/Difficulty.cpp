@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <mutex>
 #include <stdexcept>
 
 namespace quorvel {
@@ -16,8 +16,8 @@ enum class Step : char { Add, Subtract, Multiply, Divide };
 // A value on the way: a card, or the result of joining two of them.
 struct Item {
     std::int64_t value = 0;
-    double cost = 0;          // of the steps that made it
-    bool card = true;         // not made by a step
+    double cost = 0;             // of the steps that made it
+    bool card = true;            // not made by a step
     bool dropsRemainder = false; // a division on its way truncated
     bool operator==(const Item& other) const {
         return value == other.value && cost == other.cost && card == other.card &&
@@ -137,8 +137,7 @@ struct Search {
             make(Step::Divide, big, small, big.value / small.value, big.value % small.value != 0);
         }
         if (small.value != big.value && big.value != 0) {
-            make(Step::Divide, small, big, small.value / big.value,
-                 small.value % big.value != 0);
+            make(Step::Divide, small, big, small.value / big.value, small.value % big.value != 0);
         }
     }
 
@@ -173,13 +172,12 @@ struct Search {
                         rest.push_back(items[k]);
                     }
                 }
-                Join(items[i], items[j],
-                     [&](Step step, const Item& x, const Item& y, Item joined) {
-                         joined.cost = x.cost + y.cost + StepCost(step, x, y, joined.value, w);
-                         rest.push_back(joined);
-                         Reduce(rest);
-                         rest.pop_back();
-                     });
+                Join(items[i], items[j], [&](Step step, const Item& x, const Item& y, Item joined) {
+                    joined.cost = x.cost + y.cost + StepCost(step, x, y, joined.value, w);
+                    rest.push_back(joined);
+                    Reduce(rest);
+                    rest.pop_back();
+                });
             }
         }
     }
@@ -215,6 +213,7 @@ Weights FittedWeights() {
     return w;
 }
 
+// The weighted thirds of the fitted numbers, from the fit program.
 Cuts FittedCuts() {
     return {-3.1121, -1.1686};
 }

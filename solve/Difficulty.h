@@ -4,10 +4,11 @@
 // with the game's arithmetic (each card once, division truncating, nothing
 // below zero, no zero divisor) is costed by what a player has to see to find
 // it: the last step (3*8 is seen at once, 48/2 is not), how far an
-// intermediate strays from the small factors of 24, divisions, fractions of
-// the usual game that cannot be used here. The deal's number is a soft
-// minimum over those costs, so a deal with one cheap answer is easy and many
-// answers of similar cost make it easier still. The weights were fitted
+// intermediate strays from the small factors of 24, divisions, a 1 added or
+// taken away; and, for the deal as a whole, how many of its cards repeat.
+// The deal's number is a soft minimum over those costs, so a deal with one
+// cheap answer is easy and many answers of similar cost make it easier
+// still. The weights were fitted
 // against how long people take to solve deals (the median times of a public
 // ranking), on half of its deals only; the other half tests the fit.
 //
@@ -25,7 +26,6 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -64,10 +64,9 @@ struct Weights {
     double lastOtherProduct = 0;
     // Two pairs joined at the end, (a+b)*(c-d), rather than a chain.
     double twoPairs = 0;
-    // The temperature of the soft minimum over the answers.
+    // The temperature of the soft minimum over the answers: the higher, the
+    // more a second answer of similar cost helps.
     double temperature = 1;
-    // Added when the usual game's easiest answer needs a fraction.
-    double fractionOnly = 0;
 };
 
 Weights FittedWeights();
@@ -90,7 +89,8 @@ double Score(const Rating& rating);
 
 // The cuts between the levels: below the first Easy, from the second on
 // Hard; chosen so that each level holds about a third of the deals that can
-// be made, weighted as the deal draws them.
+// be made, weighted as the deal draws them (the deals made only by dropping
+// a remainder are among the hard third).
 struct Cuts {
     double easyBelow = 0;
     double hardFrom = 0;

@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     std::size_t unmakeable = 0;
     std::size_t remainderOnly = 0;
     for (const auto& row : rows) {
-        const auto difficulty =
-            DifficultyOf(CardValues(row.values.begin(), row.values.end()));
+        const auto difficulty = DifficultyOf(CardValues(row.values.begin(), row.values.end()));
         if (!difficulty) {
             ++unmakeable;
             continue;
@@ -82,8 +81,7 @@ int main(int argc, char** argv) {
     std::map<Level, double> share;
     double makeable = 0;
     for (const auto& deal : bench::CountedDeals()) {
-        const auto difficulty =
-            DifficultyOf(CardValues(deal.values.begin(), deal.values.end()));
+        const auto difficulty = DifficultyOf(CardValues(deal.values.begin(), deal.values.end()));
         if (difficulty) {
             share[difficulty->level] += deal.weight;
             makeable += deal.weight;
