@@ -1,5 +1,7 @@
 #include "Difficulty.h"
 
+#include "Evaluator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -13,9 +15,14 @@ namespace {
 
 enum class Step : char { Add, Subtract, Multiply, Divide };
 
+constexpr char OperatorOf(Step step) {
+    constexpr char operators[] = {'+', '-', '*', '/'};
+    return operators[static_cast<int>(step)];
+}
+
 // A value on the way: a card, or the result of joining two of them.
 struct Item {
-    std::int64_t value = 0;
+    std::int32_t value = 0;
     double cost = 0;             // of the steps that made it
     bool card = true;            // not made by a step
     bool dropsRemainder = false; // a division on its way truncated
@@ -25,11 +32,11 @@ struct Item {
     }
 };
 
-bool FactorOfTarget(std::int64_t value) {
+bool FactorOfTarget(std::int32_t value) {
     return value > 0 && TargetValue % value == 0;
 }
 
-bool Trivial(Step step, const Item& a, const Item& b, std::int64_t result) {
+bool Trivial(Step step, const Item& a, const Item& b, std::int32_t result) {
     switch (step) {
     case Step::Multiply:
         return a.value == 1 || b.value == 1 || result == 0;
@@ -42,7 +49,7 @@ bool Trivial(Step step, const Item& a, const Item& b, std::int64_t result) {
     return false;
 }
 
-double StepCost(Step step, const Item& a, const Item& b, std::int64_t result, const Weights& w) {
+double StepCost(Step step, const Item& a, const Item& b, std::int32_t result, const Weights& w) {
     double cost = 0;
     if (Trivial(step, a, b, result)) {
         cost = w.trivial;
@@ -119,25 +126,28 @@ struct Search {
     }
 
     // Joins a and b in every way the game allows, handing each result on.
+    // The game's own step decides: a result below zero or a zero divisor is
+    // no way at all, and a division may drop a remainder.
     template <typename Next> void Join(const Item& a, const Item& b, Next&& next) {
-        const auto make = [&](Step step, const Item& x, const Item& y, std::int64_t result,
-                              bool truncates) {
+        const auto make = [&](Step step, const Item& x, const Item& y) {
+            const StepResult result = ApplyStep(OperatorOf(step), x.value, y.value);
+            if (result.fault != StepFault::None) {
+                return;
+            }
             Item joined;
-            joined.value = result;
+            joined.value = result.value;
             joined.card = false;
-            joined.dropsRemainder = x.dropsRemainder || y.dropsRemainder || truncates;
+            joined.dropsRemainder = x.dropsRemainder || y.dropsRemainder || result.dropsRemainder;
             next(step, x, y, joined);
         };
-        make(Step::Add, a, b, a.value + b.value, false);
-        make(Step::Multiply, a, b, a.value * b.value, false);
         const Item& big = a.value >= b.value ? a : b;
         const Item& small = a.value >= b.value ? b : a;
-        make(Step::Subtract, big, small, big.value - small.value, false);
-        if (small.value != 0) {
-            make(Step::Divide, big, small, big.value / small.value, big.value % small.value != 0);
-        }
-        if (small.value != big.value && big.value != 0) {
-            make(Step::Divide, small, big, small.value / big.value, small.value % big.value != 0);
+        make(Step::Add, a, b);
+        make(Step::Multiply, a, b);
+        make(Step::Subtract, big, small);
+        make(Step::Divide, big, small);
+        if (small.value != big.value) {
+            make(Step::Divide, small, big);
         }
     }
 
