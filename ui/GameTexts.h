@@ -12,6 +12,15 @@
 
 namespace quorvel {
 
+// The name of a key as the player reads it ("F2").
+QString KeyName(const QKeySequence& key);
+
+// The question before the main window closes (OK and Cancel).
+Message QuitQuestionMessage();
+
+// The warning on a character that the expression box refuses.
+Message InvalidCharacterMessage();
+
 // The box of a verdict of the Calculate button.
 Message VerdictMessage(const Verdict& verdict);
 

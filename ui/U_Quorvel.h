@@ -51,9 +51,7 @@ class TFrm_Point : public QMainWindow {
     // The hint (F3): whether the deal makes 24 and in how many ways, then each answer in turn.
     void N_HintClick(QObject* Sender);
 
-    // Read-only views of the game state, for the tests. The field Cards holds
-    // the values as dealt until an answer is checked, which rewrites J, Q and
-    // K to 1 in it.
+    // Read-only views of the game state, for the tests.
     const quorvel::CardValues& CardsField() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
 

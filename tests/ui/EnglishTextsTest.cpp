@@ -3,15 +3,12 @@
 // no Chinese character left anywhere, and every text fitting its control.
 // Run with LANG=en_US.UTF-8 and again with LANG=de_DE.UTF-8.
 #include "Language.h"
-#include "MainWindowControls.h"
 #include "MessageBoxes.h"
 #include "ModalWatch.h"
 #include "TRzURLLabel.h"
+#include "TestGame.h"
 #include "TestMain.h"
-#include "U_Quorvel.h"
-#include "U_help.h"
 #include "UnitFormAbout.h"
-#include "WindowFakes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,38 +31,9 @@ using namespace quorvel;
 
 namespace {
 
-// Draws as scripted until told to fail, so that a handler meets an exception.
-class FailingRandom final : public ScriptedRandom {
-  public:
-    int Draw(int n) override {
-        if (failing) {
-            throw std::runtime_error("no more cards");
-        }
-        return ScriptedRandom::Draw(n);
-    }
-    bool failing = false;
-};
-
-// The three windows as the game makes them: the main window with a clock and
-// cards the test controls, the rules window it shows, and an About window.
-struct Windows {
-    Windows() {
-        auto fakeTimer = std::make_unique<FakeTimer>();
-        auto fakeRandom = std::make_unique<FailingRandom>();
-        timer = fakeTimer.get();
-        random = fakeRandom.get();
-        main = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
-        ui = std::make_unique<MainWindowControls>(main.get());
-        main->SetRulesWindow(&rules);
-    }
-    void Deal(const std::vector<int>& values) {
-        random->Queue(values);
-        ui->N_Start->trigger();
-    }
-    void Calculate(const QString& expression) {
-        ui->E_Point->setText(expression);
-        ui->Btn_Calc->click();
-    }
+// The three windows as the game makes them: the main window and the rules
+// window it shows, and an About window.
+struct Windows : TestGame {
     QWidget* Window(const QString& name) {
         if (name == QLatin1String("rules")) {
             return &rules;
@@ -73,23 +41,18 @@ struct Windows {
         if (name == QLatin1String("about")) {
             return &about;
         }
-        return main.get();
+        return window.get();
     }
-    std::array<QWidget*, 3> All() { return {main.get(), &rules, &about}; }
+    std::array<QWidget*, 3> All() { return {window.get(), &rules, &about}; }
     void ShowAll() {
-        for (QWidget* window : All()) {
-            window->show();
+        for (QWidget* shown : All()) {
+            shown->show();
         }
-        for (QWidget* window : All()) {
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QWidget* shown : All()) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
         }
     }
 
-    FakeTimer* timer = nullptr;
-    FailingRandom* random = nullptr;
-    TFrm_Help rules; // outlives the main window that points to it
-    std::unique_ptr<TFrm_Point> main;
-    std::unique_ptr<MainWindowControls> ui;
     TFormAbout about;
 };
 
@@ -316,8 +279,8 @@ void EnglishTextsTest::everyBox_data() {
         QTest::keyClick(w.ui->E_Point, Qt::Key_A);
     };
     const Step closeTheWindow = [](Windows& w) {
-        w.main->show();
-        w.main->close();
+        w.window->show();
+        w.window->close();
     };
     const Step hintBeforeADeal = [](Windows& w) { w.ui->N_Hint->trigger(); };
     const Step dealThatFails = [](Windows& w) {
@@ -377,8 +340,8 @@ void EnglishTextsTest::everyBox() {
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(QStringList, buttons);
 
-    RealBoxes boxes;
     Windows w;
+    RealBoxes boxes; // in place of the windows' recorder
     act(w);
     QCOMPARE(boxes.unanswered, 0);
     QVERIFY(!boxes.shown.empty());
@@ -504,10 +467,9 @@ void EnglishTextsTest::windowTexts() {
     QFETCH(Property, what);
     QFETCH(QString, expected);
 
-    MessageRecorder boxes;
     Windows w;
     before(w);
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
     QWidget* top = w.Window(window);
     QObject* object = control.isEmpty() ? top : top->findChild<QObject*>(control);
     QVERIFY2(object, qPrintable(control));
@@ -528,7 +490,6 @@ void EnglishTextsTest::noChineseInAnyWindow_data() {
 // A text someone forgot to put through the translations shows in Chinese.
 void EnglishTextsTest::noChineseInAnyWindow() {
     QFETCH(Step, before);
-    MessageRecorder boxes;
     Windows w;
     before(w);
     QStringList found;
@@ -536,7 +497,7 @@ void EnglishTextsTest::noChineseInAnyWindow() {
         found << VisibleTexts(window);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
 }
 
 void EnglishTextsTest::textsFitTheirControls_data() {
@@ -549,7 +510,6 @@ void EnglishTextsTest::textsFitTheirControls_data() {
 // each stays inside its window, and the menu bar shows every item.
 void EnglishTextsTest::textsFitTheirControls() {
     QFETCH(Step, before);
-    MessageRecorder boxes;
     Windows w;
     before(w);
     w.ShowAll();
@@ -600,7 +560,7 @@ void EnglishTextsTest::textsFitTheirControls() {
              qPrintable(QStringLiteral("the last line ends at %1 px of %2")
                             .arg(memo->cursorRect(end).bottom())
                             .arg(memo->viewport()->height())));
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
 }
 
 QUORVEL_TEST_MAIN(EnglishTextsTest)
