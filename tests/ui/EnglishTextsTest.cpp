@@ -23,8 +23,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
 using namespace quorvel;
@@ -320,14 +318,14 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint answer, the next one")
         << hintPresses({1, 2, 3, 4}, 3) << QStringLiteral("Answer 2 of 4: 2*3*4/1=24") << hint
         << QMessageBox::Information << ok;
-    QTest::newRow("hint answer with a dropped remainder")
+    QTest::newRow("hint, remainder dropped")
         << hintPresses({3, 3, 8, 8}, 2)
         << QStringLiteral("Answer 1 of 4: 3*8+3/8=24\n"
                           "3/8 gives 0 here: division drops the remainder.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("cannot, Q Q Q Q")
         << hintPresses({12, 12, 12, 12}, 1) << cannot << hint << QMessageBox::Information << ok;
-    QTest::newRow("cannot, 1 1 1 6, second press")
+    QTest::newRow("cannot, 2nd press")
         << hintPresses({1, 1, 1, 6}, 2) << cannot << hint << QMessageBox::Information << ok;
 }
 
@@ -390,13 +388,13 @@ void EnglishTextsTest::windowTexts_data() {
     row("N_Start", AsCreated, "main", "N_Start", Property::Text, QStringLiteral("New game (F2)"));
     row("N_Hint", AsCreated, "main", "N_Hint", Property::Text, QStringLiteral("Hint (F3)"));
     row("N_About", AsCreated, "main", "N_About", Property::Text, QStringLiteral("About (&A)"));
-    row("But_ReSet after the start button", StartButton, "main", "But_ReSet", Property::Text,
+    row("But_ReSet, start button", StartButton, "main", "But_ReSet", Property::Text,
         QStringLiteral("Deal again"));
-    row("N_Start after the start button", StartButton, "main", "N_Start", Property::Text,
+    row("N_Start, start button", StartButton, "main", "N_Start", Property::Text,
         QStringLiteral("New game"));
-    row("But_ReSet after a menu deal", menuDeal, "main", "But_ReSet", Property::Text,
+    row("But_ReSet, menu deal", menuDeal, "main", "But_ReSet", Property::Text,
         QStringLiteral("New game"));
-    row("N_Start after a menu deal", menuDeal, "main", "N_Start", Property::Text,
+    row("N_Start, menu deal", menuDeal, "main", "N_Start", Property::Text,
         QStringLiteral("New game (F2)"));
 
     // What a screen reader says in the main window.

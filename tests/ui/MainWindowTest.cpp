@@ -139,8 +139,7 @@ void MainWindowTest::verdicts_data() {
     QTest::newRow("not dealt") << "1+2+3+5" << NotDealt << error << MessageIcon::Error << false;
     // An input error from the number check and one from the evaluator.
     QTest::newRow("one number") << "24" << InputError << error << MessageIcon::Warning << false;
-    QTest::newRow("by zero") << "4/(2-2)*3" << InputError << error << MessageIcon::Warning
-                             << false;
+    QTest::newRow("by zero") << "4/(2-2)*3" << InputError << error << MessageIcon::Warning << false;
 }
 
 void MainWindowTest::verdicts() {
@@ -256,35 +255,35 @@ void MainWindowTest::menuDealLeavesCaptionsAndText() {
 void MainWindowTest::timerPhases_data() {
     QTest::addColumn<int>("beforeMs"); // counted after the deal of 1 2 3 4
     QTest::addColumn<QString>("act");  // "deal", or the expression calculated
-    QTest::addColumn<QString>("label"); // the count shown until the next tick
-    QTest::addColumn<int>("tickMs");    // when the next tick comes
-    QTest::addColumn<QString>("next");  // what it shows
-    QTest::newRow("redeal") << 57 * 1000 + 400 << "deal" << "57" << 600 << "1";
-    QTest::newRow("right") << 23 * 1000 + 500 << "1*2*3*4" << "23" << 1000 << "1";
-    QTest::newRow("wrong") << 10 * 1000 + 700 << "1+2+3+4" << "10" << 1000 << "11";
+    QTest::addColumn<int>("label");    // the count shown until the next tick
+    QTest::addColumn<int>("tickMs");   // when the next tick comes
+    QTest::addColumn<int>("next");     // what it shows
+    QTest::newRow("redeal") << 57 * 1000 + 400 << "deal" << 57 << 600 << 1;
+    QTest::newRow("right") << 23 * 1000 + 500 << "1*2*3*4" << 23 << 1000 << 1;
+    QTest::newRow("wrong") << 10 * 1000 + 700 << "1+2+3+4" << 10 << 1000 << 11;
 }
 
 void MainWindowTest::timerPhases() {
     QFETCH(int, beforeMs);
     QFETCH(QString, act);
-    QFETCH(QString, label);
+    QFETCH(int, label);
     QFETCH(int, tickMs);
-    QFETCH(QString, next);
+    QFETCH(int, next);
     TestGame g;
     g.Deal({1, 2, 3, 4});
     g.timer->Advance(beforeMs);
-    QCOMPARE(g.ui->Lab_Time->text(), label);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
     g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(5000); };
     if (act == QLatin1String("deal")) {
         g.Deal({4, 3, 2, 1});
     } else {
         g.Calculate(act);
     }
-    QCOMPARE(g.ui->Lab_Time->text(), label);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
     g.timer->Advance(tickMs - 1);
-    QCOMPARE(g.ui->Lab_Time->text(), label);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
     g.timer->Advance(1);
-    QCOMPARE(g.ui->Lab_Time->text(), next);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(next));
 }
 
 void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {

@@ -98,7 +98,8 @@ Shown ShownIn(QMessageBox& box) {
 class TwoDensityStyle final : public QProxyStyle {
   public:
     TwoDensityStyle() {
-        for (const auto& [side, colour] : {std::pair{IconSize, Qt::red}, {2 * IconSize, Qt::blue}}) {
+        for (const auto& [side, colour] :
+             {std::pair{IconSize, Qt::red}, {2 * IconSize, Qt::blue}}) {
             QPixmap picture(side, side);
             picture.fill(colour);
             icon_.addPixmap(picture);
@@ -233,9 +234,9 @@ void MessageIconsTest::drawnForTheScreensDensity() {
     TwoDensityStyle style;
     QWidget box;
     box.setStyle(&style);
-    const QImage shown =
-        quorvel::MessageIconPixmap(QMessageBox::Warning, box, ratio).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage shown = quorvel::MessageIconPixmap(QMessageBox::Warning, box, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(TwoDensityStyle::IconSize, TwoDensityStyle::IconSize) * ratio);
     QCOMPARE(QColor(shown.pixel(0, 0)), colour);
     QCOMPARE(QColor(shown.pixel(shown.width() - 1, shown.height() - 1)), colour);

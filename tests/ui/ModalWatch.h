@@ -14,10 +14,9 @@
 
 // Create it on the stack before the call that opens the box. Once a modal
 // widget is open and active, with its focus set (waited for up to timeoutMs),
-// act runs on it; act is expected to close it. A watchdog closes whatever modal dialog is still open after
-// twice that time, so a box that never appears or never closes fails the test
-// (sawBox false, or watchdogFired true) instead of hanging it. Both timers end
-// with the watch.
+// act runs on it; act is expected to close it. A watchdog closes whatever modal dialog is still
+// open after twice that time, so a box that never appears or never closes fails the test (sawBox
+// false, or watchdogFired true) instead of hanging it. Both timers end with the watch.
 class ModalWatch : public QObject {
   public:
     explicit ModalWatch(std::function<void(QWidget*)> act, int timeoutMs = 5000) {

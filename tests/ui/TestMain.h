@@ -6,8 +6,8 @@
 // place of QTEST_MAIN(Class); a test that needs one language whatever the
 // desktop's calls UseLanguage. The tests of pieces that show none of the
 // game's words (the timer, the click, the link label, the icons, the window's
-// placing, the code page) use QTEST_MAIN, and LanguageTest, which tests the choice itself, has a main of
-// its own.
+// placing, the code page) use QTEST_MAIN, and LanguageTest, which tests the choice itself, has a
+// main of its own.
 #pragma once
 
 #include "Language.h"

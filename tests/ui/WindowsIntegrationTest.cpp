@@ -1,6 +1,7 @@
-// The rules and About windows opened from the main window: F1 keeps one rules
-// window in front, the About window blocks the main window's shortcuts, and
-// neither window touches the game.
+// The three windows together: each one's size and title bar; the rules and
+// About windows opened from the main window: F1 keeps one rules window in
+// front, the About window blocks the main window's shortcuts, and neither
+// window touches the game.
 #include "ModalWatch.h"
 #include "TestGame.h"
 #include "TestMain.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QtTest>
+
+#include <cstdint>
 
 namespace {
 
