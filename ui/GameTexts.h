@@ -1,5 +1,6 @@
-// The words of the game's boxes: what the answer check and the hint give as
-// kinds and values, put into the player's language.
+// The words of the main window's boxes: the close question, the refused
+// character, and what the answer check and the hint give as kinds and values,
+// put into the player's language.
 #pragma once
 
 #include "AnswerCheck.h"

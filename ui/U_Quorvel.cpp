@@ -156,7 +156,7 @@ void TFrm_Point::FormCreate(QObject*) {
 
 void TFrm_Point::N_StartClick(QObject*) {
     UsedTime = 0;                   // the label keeps the old count until the next tick
-    ui->Btn_Calc->setEnabled(true); // from now on the character filter is active
+    ui->Btn_Calc->setEnabled(true); // nothing disables it again
     Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *random_);
     LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));

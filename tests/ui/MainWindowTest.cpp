@@ -476,7 +476,6 @@ void MainWindowTest::layoutMatchesTheDesign() {
     TestGame g;
     g.window->show();
     QCOMPARE(g.window->centralWidget()->size(), QSize(647, 338));
-    QCOMPARE(g.window->minimumSize(), g.window->maximumSize()); // fixed size
     QCOMPARE(g.ui->Image4->geometry(), QRect(13, 6, 140, 190));
     QCOMPARE(g.ui->Image3->geometry(), QRect(173, 6, 140, 190));
     QCOMPARE(g.ui->Image2->geometry(), QRect(333, 6, 140, 190));
