@@ -1,20 +1,17 @@
 #include "ExpressionBoxFilter.h"
 
+#include "ExpressionCodePage.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringEncoder>
 
+#include <string>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
-
-QByteArray ToGbk(const QString& text) {
-    QStringEncoder gbk("GBK");
-    return gbk(text);
-}
 
 // The key code that the key-down handler sees; only Enter matters to it.
 quint16 VirtualKey(const QKeyEvent* event) {
@@ -25,8 +22,8 @@ quint16 VirtualKey(const QKeyEvent* event) {
 // A character as the filter sees it: one byte of the expression's code page
 // (the first byte of a two-byte character).
 char FilterByte(QChar c) {
-    const QByteArray bytes = ToGbk(QString(c));
-    return bytes.isEmpty() ? '?' : bytes.front();
+    const std::string bytes = ExpressionBytes(QString(c));
+    return bytes.empty() ? '?' : bytes.front();
 }
 
 // Tab and Shift+Tab move the focus: the window handles them before the box
@@ -64,10 +61,6 @@ QString TypedCharacters(const QKeyEvent* event) {
 }
 
 } // namespace
-
-std::string ExpressionBytes(const QString& text) {
-    return ToGbk(text).toStdString();
-}
 
 ExpressionBoxFilter::ExpressionBoxFilter(QLineEdit* box, KeyDown keyDown, KeyPress keyPress)
     : QObject(box), box_(box), keyDown_(std::move(keyDown)), keyPress_(std::move(keyPress)) {

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <functional>
-#include <string>
 
 QT_BEGIN_NAMESPACE
 class QInputMethodEvent;
@@ -20,9 +19,6 @@ namespace quorvel {
 // The key code that the key-down handler compares with; Enter is 13, the code
 // that the expression box's handlers have always known it by.
 constexpr quint16 VkReturn = 13;
-
-// The text in the expression's code page (GBK), as the evaluator reads it.
-std::string ExpressionBytes(const QString& text);
 
 class ExpressionBoxFilter final : public QObject {
   public:

@@ -6,8 +6,9 @@ namespace quorvel {
 
 namespace {
 
-QString KeyName(const QKeySequence& key) {
-    return key.toString(QKeySequence::NativeText);
+// The value a right answer makes, in plain digits.
+QString Target() {
+    return QString::number(TargetValue);
 }
 
 QString HintCaption() {
@@ -15,6 +16,20 @@ QString HintCaption() {
 }
 
 } // namespace
+
+QString KeyName(const QKeySequence& key) {
+    return key.toString(QKeySequence::NativeText);
+}
+
+Message QuitQuestionMessage() {
+    return {QCoreApplication::translate("GameTexts", "是否要退出游戏?"),
+            QCoreApplication::translate("GameTexts", "系统询问"), MessageIcon::Question};
+}
+
+Message InvalidCharacterMessage() {
+    return {QCoreApplication::translate("GameTexts", "请输入合法字符!"),
+            QCoreApplication::translate("GameTexts", "系统提示"), MessageIcon::Warning};
+}
 
 Message VerdictMessage(const Verdict& verdict) {
     const QString error = QCoreApplication::translate("GameTexts", "错误");
@@ -49,15 +64,15 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
                          const QKeySequence& hintKey) {
     if (!hint.Solvable()) {
         return {
-            QCoreApplication::translate("GameTexts", "这四张牌各用一次凑不出24点，请按%1重新发牌。")
-                .arg(KeyName(dealKey)),
+            QCoreApplication::translate("GameTexts", "这四张牌各用一次凑不出%1点，请按%2重新发牌。")
+                .arg(Target(), KeyName(dealKey)),
             HintCaption(), MessageIcon::Information};
     }
     const int count = static_cast<int>(hint.AnswerCount());
     return {QCoreApplication::translate(
-                "GameTexts", "这四张牌各用一次可以凑出24点，共有%n种解法。再按%1依次查看每种解法。",
+                "GameTexts", "这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。",
                 nullptr, count)
-                .arg(KeyName(hintKey)),
+                .arg(Target(), KeyName(hintKey)),
             HintCaption(), MessageIcon::Information};
 }
 
@@ -68,7 +83,7 @@ Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequenc
     }
     const HintAnswer& answer = hint.answers.at(index);
     const QString equation =
-        QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text)).arg(TargetValue);
+        QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text), Target());
     QString text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
                        .arg(index + 1)
                        .arg(hint.AnswerCount())

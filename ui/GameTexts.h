@@ -1,5 +1,6 @@
-// The words of the game's boxes: what the answer check and the hint give as
-// kinds and values, put into the player's language.
+// The words of the main window's boxes: the close question, the refused
+// character, and what the answer check and the hint give as kinds and values,
+// put into the player's language.
 #pragma once
 
 #include "AnswerCheck.h"
@@ -11,6 +12,15 @@
 #include <cstddef>
 
 namespace quorvel {
+
+// The name of a key as the player reads it ("F2").
+QString KeyName(const QKeySequence& key);
+
+// The question before the main window closes (OK and Cancel).
+Message QuitQuestionMessage();
+
+// The warning on a character that the expression box refuses.
+Message InvalidCharacterMessage();
 
 // The box of a verdict of the Calculate button.
 Message VerdictMessage(const Verdict& verdict);

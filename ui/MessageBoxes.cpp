@@ -17,20 +17,6 @@ namespace {
 
 MessageService* replacement = nullptr;
 
-QMessageBox::Icon QtIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Error:
-        return QMessageBox::Critical;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
 // A box wide enough for the window manager to draw its whole caption beside
 // the title bar's icon and buttons; Qt sizes a box by its text alone. Window
 // managers (openbox, xfwm4, KWin's Breeze) draw the caption bold, which takes
@@ -92,7 +78,7 @@ void MessageService::SetInstance(MessageService* service) {
 
 MessageResult QtMessageService::Show(QWidget* parent, const QString& text, const QString& caption,
                                      MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(QtIcon(icon), caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::NoButton, parent);
     KeepMessageIconSharp(box);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok =
@@ -115,8 +101,8 @@ MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& c
     return MessageService::Instance().Show(parent, text, caption, icon, buttons);
 }
 
-MessageResult ShowMessage(QWidget* parent, const Message& message) {
-    return ShowMessage(parent, message.text, message.caption, message.icon);
+MessageResult ShowMessage(QWidget* parent, const Message& message, MessageButtons buttons) {
+    return ShowMessage(parent, message.text, message.caption, message.icon, buttons);
 }
 
 } // namespace quorvel

@@ -53,6 +53,7 @@ class QtMessageService final : public MessageService {
 
 MessageResult ShowMessage(QWidget* parent, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
-MessageResult ShowMessage(QWidget* parent, const Message& message);
+MessageResult ShowMessage(QWidget* parent, const Message& message,
+                          MessageButtons buttons = MessageButtons::Ok);
 
 } // namespace quorvel

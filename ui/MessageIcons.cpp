@@ -14,20 +14,28 @@
 namespace quorvel {
 namespace {
 
+// Each of the game's icons, the kind of Qt box that shows it, and the
+// style's picture for that kind.
+struct IconKind {
+    MessageIcon icon;
+    QMessageBox::Icon box;
+    QStyle::StandardPixmap picture;
+};
+
+constexpr IconKind IconKinds[] = {
+    {MessageIcon::Information, QMessageBox::Information, QStyle::SP_MessageBoxInformation},
+    {MessageIcon::Warning, QMessageBox::Warning, QStyle::SP_MessageBoxWarning},
+    {MessageIcon::Error, QMessageBox::Critical, QStyle::SP_MessageBoxCritical},
+    {MessageIcon::Question, QMessageBox::Question, QStyle::SP_MessageBoxQuestion},
+};
+
 std::optional<QStyle::StandardPixmap> StandardPixmapFor(QMessageBox::Icon kind) {
-    switch (kind) {
-    case QMessageBox::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case QMessageBox::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case QMessageBox::Critical:
-        return QStyle::SP_MessageBoxCritical;
-    case QMessageBox::Question:
-        return QStyle::SP_MessageBoxQuestion;
-    case QMessageBox::NoIcon:
-        break;
+    for (const IconKind& known : IconKinds) {
+        if (known.box == kind) {
+            return known.picture;
+        }
     }
-    return std::nullopt;
+    return std::nullopt; // NoIcon
 }
 
 // QMessageBox's own label for the icon. Its pixmap is set directly because
@@ -73,6 +81,15 @@ class SharpIcon final : public QObject {
 };
 
 } // namespace
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    for (const IconKind& known : IconKinds) {
+        if (known.icon == icon) {
+            return known.box;
+        }
+    }
+    return QMessageBox::NoIcon;
+}
 
 QPixmap MessageIconPixmap(QMessageBox::Icon kind, const QWidget& box, qreal ratio) {
     const std::optional<QStyle::StandardPixmap> standardPixmap = StandardPixmapFor(kind);

@@ -3,6 +3,8 @@
 // shows them sharp rather than stretched and blurred.
 #pragma once
 
+#include "MessageBoxes.h"
+
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -11,6 +13,9 @@ class QWidget;
 QT_END_NAMESPACE
 
 namespace quorvel {
+
+// The kind of Qt box that shows the icon.
+QMessageBox::Icon BoxIcon(MessageIcon icon);
 
 // The style's picture for a box of this kind at `ratio` device pixels per
 // pixel, the size QMessageBox gives it at 1x. Where the style has no picture

@@ -1,5 +1,6 @@
 // Quorvel: the program's entry.
 #include "CardPictures.h"
+#include "ExpressionCodePage.h"
 #include "Language.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
@@ -75,6 +76,12 @@ int main(int argc, char* argv[]) {
         std::fputs(
             "quorvel: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
             stderr);
+        return 1;
+    }
+    if (!quorvel::ExpressionCodePageAvailable()) {
+        std::fputs("quorvel: this Qt cannot write GBK, the code page of the expressions "
+                   "(Qt was built without ICU)\n",
+                   stderr);
         return 1;
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);

@@ -8,6 +8,7 @@
 #include "ClickAction.h"
 #include "ErrorReport.h"
 #include "ExpressionBoxFilter.h"
+#include "ExpressionCodePage.h"
 #include "GameTexts.h"
 #include "MessageBoxes.h"
 #include "PhaseTimer.h"
@@ -25,7 +26,6 @@
 
 using quorvel::Guarded;
 using quorvel::MessageButtons;
-using quorvel::MessageIcon;
 using quorvel::MessageResult;
 using quorvel::Outcome;
 using quorvel::ShowMessage;
@@ -49,6 +49,10 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
                        std::unique_ptr<quorvel::RandomSource> random, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFrm_Point>()), random_(std::move(random)) {
     ui->setupUi(this);
+    // Each menu item names its key as the item's shortcut defines it.
+    for (QAction* item : {ui->N_GameRu, ui->N_Start, ui->N_Hint}) {
+        item->setText(item->text().arg(quorvel::KeyName(item->shortcut())));
+    }
     Tim_Point = timer ? timer.release() : new quorvel::PhaseTimer(SecondMs);
     Tim_Point->setParent(this);
     if (!random_) {
@@ -121,10 +125,9 @@ void TFrm_Point::ConnectHandlers() {
     });
 }
 
-// The enabled Calculate button is the one record that a deal has taken place:
-// the first deal enables it and nothing disables it again.
+// Cards is empty until the first deal and holds four values from then on.
 bool TFrm_Point::Dealt() const {
-    return ui->Btn_Calc->isEnabled();
+    return !Cards.empty();
 }
 
 void TFrm_Point::ClickN_Start() {
@@ -153,7 +156,7 @@ void TFrm_Point::FormCreate(QObject*) {
 
 void TFrm_Point::N_StartClick(QObject*) {
     UsedTime = 0;                   // the label keeps the old count until the next tick
-    ui->Btn_Calc->setEnabled(true); // from now on the character filter is active
+    ui->Btn_Calc->setEnabled(true); // nothing disables it again
     Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
     quorvel::DrawCards(Cards, *random_);
     LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));
@@ -170,9 +173,8 @@ void TFrm_Point::N_GameRuClick(QObject*) {
 }
 
 void TFrm_Point::FormCloseQuery(QObject*, bool& CanClose) {
-    const MessageResult answer = ShowMessage(this, tr("是否要退出游戏?"), tr("系统询问"),
-                                             MessageIcon::Question, MessageButtons::OkCancel);
-    CanClose = answer == MessageResult::Ok;
+    CanClose = ShowMessage(this, quorvel::QuitQuestionMessage(), MessageButtons::OkCancel) ==
+               MessageResult::Ok;
 }
 
 void TFrm_Point::But_ReSetClick(QObject*) {
@@ -200,7 +202,7 @@ void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
     if (IsValidKey(Key)) {
         return;
     }
-    ShowMessage(this, tr("请输入合法字符!"), tr("系统提示"), MessageIcon::Warning);
+    ShowMessage(this, quorvel::InvalidCharacterMessage());
     Key = 0;
 }
 
@@ -253,6 +255,7 @@ void TFrm_Point::N_HintClick(QObject*) {
         return;
     }
     if (!hint_) {
+        // J, Q and K count as 1 in the hint as in the number check.
         hint_ = quorvel::HintFor(Cards);
         nextAnswer_ = 0;
         ShowMessage(this, quorvel::HintCountMessage(*hint_, dealKey, hintKey));

@@ -34,14 +34,6 @@ bool HasFrame(const QWidget& window) {
     return handle && !handle->frameMargins().isNull();
 }
 
-// Whether the inner area is still where it was put, give or take the shift
-// that framing it may cause; anything more means that it has been moved since.
-bool StillWherePut(const QWidget& window, QPoint put) {
-    const QMargins frame = window.windowHandle()->frameMargins();
-    const QPoint shift = window.geometry().topLeft() - put;
-    return std::abs(shift.x()) <= frame.left() + 1 && std::abs(shift.y()) <= frame.top() + 1;
-}
-
 // Waits for the window to be shown and framed by the window manager, then
 // centres the frame, unless the window has been moved meanwhile; without a
 // frame the inner area stays centred.
@@ -52,7 +44,8 @@ void CentreFrameOnceFramed(QWidget& window, QPoint put, int stepsLeft) {
             return;
         }
         if (guarded->isVisible() && HasFrame(*guarded)) {
-            if (StillWherePut(*guarded, put)) {
+            if (StillWherePut(put, guarded->geometry().topLeft(),
+                              guarded->windowHandle()->frameMargins())) {
                 CentreFrame(*guarded);
             }
         } else if (stepsLeft > 0) {
@@ -62,6 +55,11 @@ void CentreFrameOnceFramed(QWidget& window, QPoint put, int stepsLeft) {
 }
 
 } // namespace
+
+bool StillWherePut(QPoint put, QPoint now, const QMargins& frame) {
+    const QPoint shift = now - put;
+    return std::abs(shift.x()) <= frame.left() + 1 && std::abs(shift.y()) <= frame.top() + 1;
+}
 
 Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowType kind, MinimiseBox minimise) {
     Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

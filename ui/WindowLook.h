@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QPoint>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -27,6 +29,13 @@ QFont WindowFont();
 // frame (title bar and borders) included once the window manager has framed it.
 // Call it before the window is shown, or while it is shown.
 void CentreOnScreen(QWidget& window);
+
+// Whether a window whose inner area was put at `put` and is now at `now`,
+// inside a frame of these margins, is still where it was put: a window
+// manager that frames it may push the inner area right by the left border
+// and down by the title bar (plus a pixel of rounding); anything more is the
+// player's move, which centring must not undo.
+bool StillWherePut(QPoint put, QPoint now, const QMargins& frame);
 
 // Sizes a label to its text; a right-aligned one keeps its right edge.
 void AutoSize(QLabel* label);

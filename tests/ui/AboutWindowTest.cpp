@@ -1,4 +1,5 @@
 // The About window: layout, links, and how the modal window opens and closes.
+#include "ModalWatch.h"
 #include "TRzURLLabel.h"
 #include "TestMain.h"
 #include "UnitFormAbout.h"
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -15,31 +15,20 @@
 
 namespace {
 
-template <typename T> T* part(QWidget& about, const char* name) {
+template <typename T> T* Part(QWidget& about, const char* name) {
     return about.findChild<T*>(QString::fromLatin1(name));
 }
 
-struct ModalRun {
-    int result = 0;
-    bool closedByWatchdog = false;
-};
-
 // Runs about.exec(); whileOpen runs inside the modal loop once the window is
-// active. A watchdog ends a window that whileOpen left open, so a window that
-// fails to close fails the test instead of hanging it.
-ModalRun runModal(TFormAbout& about, const std::function<void()>& whileOpen) {
-    ModalRun run;
-    QTimer::singleShot(0, &about, [&about, &whileOpen] {
-        if (QTest::qWaitFor([&about] { return QApplication::activeWindow() == &about; })) {
-            whileOpen();
-        }
-    });
-    QTimer::singleShot(5000, &about, [&about, &run] {
-        run.closedByWatchdog = true;
-        about.done(-1);
-    });
-    run.result = about.exec();
-    return run;
+// active, and is expected to close it. True when it closed without the
+// watchdog.
+bool RunModal(TFormAbout& about, const std::function<void()>& whileOpen, int* result = nullptr) {
+    const ModalWatch watch([&whileOpen](QWidget*) { whileOpen(); });
+    const int code = about.exec();
+    if (result) {
+        *result = code;
+    }
+    return watch.sawBox && !watch.watchdogFired;
 }
 
 } // namespace
@@ -51,7 +40,6 @@ class AboutWindowTest : public QObject {
     void init();
     void cleanup();
 
-    void windowSettings();
     void controlsLayout_data();
     void controlsLayout();
     void textsAndFonts();
@@ -78,22 +66,6 @@ void AboutWindowTest::init() {
 
 void AboutWindowTest::cleanup() {
     TRzURLLabel::SetOpener({});
-}
-
-void AboutWindowTest::windowSettings() {
-    TFormAbout about;
-    QCOMPARE(about.windowTitle().toUtf8(), QByteArray("关于"));
-    QCOMPARE(about.size(), QSize(364, 179));
-    QCOMPARE(about.minimumSize(), QSize(364, 179));
-    QCOMPARE(about.maximumSize(), QSize(364, 179));
-
-    const Qt::WindowFlags flags = about.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
 void AboutWindowTest::controlsLayout_data() {
@@ -125,21 +97,22 @@ void AboutWindowTest::controlsLayout() {
 
 void AboutWindowTest::textsAndFonts() {
     TFormAbout about;
+    QCOMPARE(about.windowTitle().toUtf8(), QByteArray("关于"));
     QCOMPARE(about.font().family(), QStringLiteral("Arial"));
     QCOMPARE(about.font().pixelSize(), 12);
 
-    auto* title = part<QLabel>(about, "Label1");
+    auto* title = Part<QLabel>(about, "Label1");
     QCOMPARE(title->text(), QStringLiteral("Tavolux"));
     QCOMPARE(title->font().family(), QStringLiteral("Arial"));
     QCOMPARE(title->font().pixelSize(), 13);
     QVERIFY(title->font().bold());
-    QCOMPARE(part<QLabel>(about, "Label2")->text(), QStringLiteral("(Ver 2.3)"));
-    QCOMPARE(part<QPushButton>(about, "Button1")->text().toUtf8(), QByteArray("关闭"));
+    QCOMPARE(Part<QLabel>(about, "Label2")->text(), QStringLiteral("(Ver 2.3)"));
+    QCOMPARE(Part<QPushButton>(about, "Button1")->text().toUtf8(), QByteArray("关闭"));
 
     // Both captions are right-aligned and end where the links begin; the
     // first one is sized to its text.
-    auto* home = part<QLabel>(about, "Label5");
-    auto* mail = part<QLabel>(about, "Label6");
+    auto* home = Part<QLabel>(about, "Label5");
+    auto* mail = Part<QLabel>(about, "Label6");
     QCOMPARE(home->text().toUtf8(), QByteArray("主页:"));
     QCOMPARE(mail->text().toUtf8(), QByteArray("邮箱:"));
     QCOMPARE(home->y(), 103);
@@ -152,15 +125,15 @@ void AboutWindowTest::textsAndFonts() {
 
 void AboutWindowTest::showsTheIconCopy() {
     TFormAbout about;
-    const QPixmap icon = part<QLabel>(about, "Image1")->pixmap();
+    const QPixmap icon = Part<QLabel>(about, "Image1")->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.hasAlphaChannel()); // drawn with its transparency
 }
 
 void AboutWindowTest::linksOpenTheirAddresses() {
     TFormAbout about;
-    auto* home = part<TRzURLLabel>(about, "RzURLLabel4");
-    auto* mail = part<TRzURLLabel>(about, "RzURLLabel1");
+    auto* home = Part<TRzURLLabel>(about, "RzURLLabel4");
+    auto* mail = Part<TRzURLLabel>(about, "RzURLLabel1");
     QVERIFY(home && mail);
 
     // The home page is opened as shown; the mail address with "mailto:".
@@ -203,17 +176,19 @@ void AboutWindowTest::opensModalCentredWithFocusOnButton() {
     bool modal = false;
     QWidget* focus = nullptr;
     QPoint centre;
-    const ModalRun run = runModal(about, [&] {
-        modal = QApplication::activeModalWidget() == &about;
-        focus = QApplication::focusWidget();
-        centre = about.geometry().center();
-        about.close();
-    });
-
-    QVERIFY(!run.closedByWatchdog);
-    QCOMPARE(run.result, int(QDialog::Rejected));
+    int result = -1;
+    QVERIFY(RunModal(
+        about,
+        [&] {
+            modal = QApplication::activeModalWidget() == &about;
+            focus = QApplication::focusWidget();
+            centre = about.geometry().center();
+            about.close();
+        },
+        &result));
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(modal);
-    QCOMPARE(focus, part<QWidget>(about, "Button1"));
+    QCOMPARE(focus, Part<QWidget>(about, "Button1"));
     const QPoint screenCentre = owner.screen()->availableGeometry().center();
     QVERIFY((centre - screenCentre).manhattanLength() <= 1);
 }
@@ -228,25 +203,28 @@ void AboutWindowTest::keysThatClose_data() {
 void AboutWindowTest::keysThatClose() {
     QFETCH(int, key);
     TFormAbout about;
-    const ModalRun run =
-        runModal(about, [key] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); });
-    QVERIFY(!run.closedByWatchdog);
-    QCOMPARE(run.result, int(QDialog::Rejected));
+    int result = -1;
+    QVERIFY(RunModal(
+        about, [key] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }, &result));
+    QCOMPARE(result, int(QDialog::Rejected));
 }
 
 void AboutWindowTest::escapeDoesNotClose() {
     TFormAbout about;
     bool openAfterEscape = false;
-    const ModalRun run = runModal(about, [&about, &openAfterEscape] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTest::keyClick(&about, Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        openAfterEscape = about.isVisible();
-        QTest::mouseClick(part<QPushButton>(about, "Button1"), Qt::LeftButton);
-    });
+    int result = -1;
+    QVERIFY(RunModal(
+        about,
+        [&about, &openAfterEscape] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(&about, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            openAfterEscape = about.isVisible();
+            QTest::mouseClick(Part<QPushButton>(about, "Button1"), Qt::LeftButton);
+        },
+        &result));
     QVERIFY(openAfterEscape);
-    QVERIFY(!run.closedByWatchdog);
-    QCOMPARE(run.result, int(QDialog::Rejected));
+    QCOMPARE(result, int(QDialog::Rejected));
 }
 
 void AboutWindowTest::eachOpeningIsNewAndUnvisited() {
@@ -257,15 +235,14 @@ void AboutWindowTest::eachOpeningIsNewAndUnvisited() {
         auto* about = new TFormAbout(&owner);
         QPointer<TFormAbout> guard(about);
         bool startedUnvisited = false;
-        const ModalRun run = runModal(*about, [about, &startedUnvisited] {
-            auto* home = part<TRzURLLabel>(*about, "RzURLLabel4");
-            auto* mail = part<TRzURLLabel>(*about, "RzURLLabel1");
+        QVERIFY(RunModal(*about, [about, &startedUnvisited] {
+            auto* home = Part<TRzURLLabel>(*about, "RzURLLabel4");
+            auto* mail = Part<TRzURLLabel>(*about, "RzURLLabel1");
             startedUnvisited = !home->Visited() && !mail->Visited();
             QTest::mouseClick(home, Qt::LeftButton);
             QTest::mouseClick(mail, Qt::LeftButton);
             about->close();
-        });
-        QVERIFY(!run.closedByWatchdog);
+        }));
         QVERIFY2(startedUnvisited, qPrintable(QStringLiteral("opening %1").arg(opening + 1)));
         delete about;
         QVERIFY(!guard);

@@ -3,15 +3,12 @@
 // no Chinese character left anywhere, and every text fitting its control.
 // Run with LANG=en_US.UTF-8 and again with LANG=de_DE.UTF-8.
 #include "Language.h"
-#include "MainWindowControls.h"
 #include "MessageBoxes.h"
 #include "ModalWatch.h"
 #include "TRzURLLabel.h"
+#include "TestGame.h"
 #include "TestMain.h"
-#include "U_Quorvel.h"
-#include "U_help.h"
 #include "UnitFormAbout.h"
-#include "WindowFakes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -26,46 +23,15 @@
 
 #include <array>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
 using namespace quorvel;
 
 namespace {
 
-// Draws as scripted until told to fail, so that a handler meets an exception.
-class FailingRandom final : public ScriptedRandom {
-  public:
-    int Draw(int n) override {
-        if (failing) {
-            throw std::runtime_error("no more cards");
-        }
-        return ScriptedRandom::Draw(n);
-    }
-    bool failing = false;
-};
-
-// The three windows as the game makes them: the main window with a clock and
-// cards the test controls, the rules window it shows, and an About window.
-struct Windows {
-    Windows() {
-        auto fakeTimer = std::make_unique<FakeTimer>();
-        auto fakeRandom = std::make_unique<FailingRandom>();
-        timer = fakeTimer.get();
-        random = fakeRandom.get();
-        main = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
-        ui = std::make_unique<MainWindowControls>(main.get());
-        main->SetRulesWindow(&rules);
-    }
-    void Deal(const std::vector<int>& values) {
-        random->Queue(values);
-        ui->N_Start->trigger();
-    }
-    void Calculate(const QString& expression) {
-        ui->E_Point->setText(expression);
-        ui->Btn_Calc->click();
-    }
+// The three windows as the game makes them: the main window and the rules
+// window it shows, and an About window.
+struct Windows : TestGame {
     QWidget* Window(const QString& name) {
         if (name == QLatin1String("rules")) {
             return &rules;
@@ -73,23 +39,18 @@ struct Windows {
         if (name == QLatin1String("about")) {
             return &about;
         }
-        return main.get();
+        return window.get();
     }
-    std::array<QWidget*, 3> All() { return {main.get(), &rules, &about}; }
+    std::array<QWidget*, 3> All() { return {window.get(), &rules, &about}; }
     void ShowAll() {
-        for (QWidget* window : All()) {
-            window->show();
+        for (QWidget* shown : All()) {
+            shown->show();
         }
-        for (QWidget* window : All()) {
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QWidget* shown : All()) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
         }
     }
 
-    FakeTimer* timer = nullptr;
-    FailingRandom* random = nullptr;
-    TFrm_Help rules; // outlives the main window that points to it
-    std::unique_ptr<TFrm_Point> main;
-    std::unique_ptr<MainWindowControls> ui;
     TFormAbout about;
 };
 
@@ -316,8 +277,8 @@ void EnglishTextsTest::everyBox_data() {
         QTest::keyClick(w.ui->E_Point, Qt::Key_A);
     };
     const Step closeTheWindow = [](Windows& w) {
-        w.main->show();
-        w.main->close();
+        w.window->show();
+        w.window->close();
     };
     const Step hintBeforeADeal = [](Windows& w) { w.ui->N_Hint->trigger(); };
     const Step dealThatFails = [](Windows& w) {
@@ -357,14 +318,14 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint answer, the next one")
         << hintPresses({1, 2, 3, 4}, 3) << QStringLiteral("Answer 2 of 4: 2*3*4/1=24") << hint
         << QMessageBox::Information << ok;
-    QTest::newRow("hint answer with a dropped remainder")
+    QTest::newRow("hint, remainder dropped")
         << hintPresses({3, 3, 8, 8}, 2)
         << QStringLiteral("Answer 1 of 4: 3*8+3/8=24\n"
                           "3/8 gives 0 here: division drops the remainder.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("cannot, Q Q Q Q")
         << hintPresses({12, 12, 12, 12}, 1) << cannot << hint << QMessageBox::Information << ok;
-    QTest::newRow("cannot, 1 1 1 6, second press")
+    QTest::newRow("cannot, 2nd press")
         << hintPresses({1, 1, 1, 6}, 2) << cannot << hint << QMessageBox::Information << ok;
 }
 
@@ -377,8 +338,8 @@ void EnglishTextsTest::everyBox() {
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(QStringList, buttons);
 
-    RealBoxes boxes;
     Windows w;
+    RealBoxes boxes; // in place of the windows' recorder
     act(w);
     QCOMPARE(boxes.unanswered, 0);
     QVERIFY(!boxes.shown.empty());
@@ -427,13 +388,13 @@ void EnglishTextsTest::windowTexts_data() {
     row("N_Start", AsCreated, "main", "N_Start", Property::Text, QStringLiteral("New game (F2)"));
     row("N_Hint", AsCreated, "main", "N_Hint", Property::Text, QStringLiteral("Hint (F3)"));
     row("N_About", AsCreated, "main", "N_About", Property::Text, QStringLiteral("About (&A)"));
-    row("But_ReSet after the start button", StartButton, "main", "But_ReSet", Property::Text,
+    row("But_ReSet, start button", StartButton, "main", "But_ReSet", Property::Text,
         QStringLiteral("Deal again"));
-    row("N_Start after the start button", StartButton, "main", "N_Start", Property::Text,
+    row("N_Start, start button", StartButton, "main", "N_Start", Property::Text,
         QStringLiteral("New game"));
-    row("But_ReSet after a menu deal", menuDeal, "main", "But_ReSet", Property::Text,
+    row("But_ReSet, menu deal", menuDeal, "main", "But_ReSet", Property::Text,
         QStringLiteral("New game"));
-    row("N_Start after a menu deal", menuDeal, "main", "N_Start", Property::Text,
+    row("N_Start, menu deal", menuDeal, "main", "N_Start", Property::Text,
         QStringLiteral("New game (F2)"));
 
     // What a screen reader says in the main window.
@@ -504,10 +465,9 @@ void EnglishTextsTest::windowTexts() {
     QFETCH(Property, what);
     QFETCH(QString, expected);
 
-    MessageRecorder boxes;
     Windows w;
     before(w);
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
     QWidget* top = w.Window(window);
     QObject* object = control.isEmpty() ? top : top->findChild<QObject*>(control);
     QVERIFY2(object, qPrintable(control));
@@ -528,7 +488,6 @@ void EnglishTextsTest::noChineseInAnyWindow_data() {
 // A text someone forgot to put through the translations shows in Chinese.
 void EnglishTextsTest::noChineseInAnyWindow() {
     QFETCH(Step, before);
-    MessageRecorder boxes;
     Windows w;
     before(w);
     QStringList found;
@@ -536,7 +495,7 @@ void EnglishTextsTest::noChineseInAnyWindow() {
         found << VisibleTexts(window);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
 }
 
 void EnglishTextsTest::textsFitTheirControls_data() {
@@ -549,7 +508,6 @@ void EnglishTextsTest::textsFitTheirControls_data() {
 // each stays inside its window, and the menu bar shows every item.
 void EnglishTextsTest::textsFitTheirControls() {
     QFETCH(Step, before);
-    MessageRecorder boxes;
     Windows w;
     before(w);
     w.ShowAll();
@@ -600,7 +558,7 @@ void EnglishTextsTest::textsFitTheirControls() {
              qPrintable(QStringLiteral("the last line ends at %1 px of %2")
                             .arg(memo->cursorRect(end).bottom())
                             .arg(memo->viewport()->height())));
-    QVERIFY(boxes.shown.empty());
+    QVERIFY(w.boxes.shown.empty());
 }
 
 QUORVEL_TEST_MAIN(EnglishTextsTest)

@@ -1,7 +1,9 @@
-// The words of the game's boxes as the game writes them (Chinese, no
-// translator installed): the verdicts of the Calculate button and the hint's
-// boxes, word for word, with their captions and icons.
+// The words of the game's boxes as the game writes them, in Chinese: the
+// verdicts of the Calculate button, the hint's boxes, the close question and
+// the refused character, word for word, with their captions and icons.
 #include "GameTexts.h"
+
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -29,6 +31,7 @@ class GameTextsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void verdicts_data();
     void verdicts();
     void hintBeforeTheFirstDeal_data();
@@ -36,6 +39,10 @@ class GameTextsTest : public QObject {
     void hintBoxes_data();
     void hintBoxes();
 };
+
+void GameTextsTest::initTestCase() {
+    QVERIFY(test::UseLanguage(Language::Chinese));
+}
 
 void GameTextsTest::verdicts_data() {
     QTest::addColumn<quorvel::Outcome>("outcome");
@@ -142,5 +149,5 @@ void GameTextsTest::hintBoxes() {
     CompareHintBox(HintAnswerMessage(hint, 0, DealKey, HintKey), answer);
 }
 
-QTEST_MAIN(GameTextsTest)
+QUORVEL_TEST_MAIN(GameTextsTest)
 #include "GameTextsTest.moc"

@@ -7,6 +7,7 @@
 #include "Hint.h"
 #include "Language.h"
 #include "Solver.h"
+#include "TestMain.h"
 
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -99,11 +100,12 @@ class HintTextsTest : public QObject {
 };
 
 void HintTextsTest::everyAnswerBoxInChinese() {
+    QVERIFY(test::UseLanguage(Language::Chinese));
     CheckEveryDeal(Chinese);
 }
 
 void HintTextsTest::answerBoxesInEnglish() {
-    QVERIFY(InstallTranslations(*QCoreApplication::instance(), Language::English));
+    QVERIFY(test::UseLanguage(Language::English));
     const Hint hint = HintFor({3, 3, 8, 8});
     QCOMPARE(HintCountMessage(hint, DealKey, HintKey).text,
              QStringLiteral("These four cards make 24 with each card used once, in 4 ways. "
@@ -124,8 +126,9 @@ void HintTextsTest::answerBoxesInEnglish() {
 }
 
 void HintTextsTest::everyAnswerBoxInEnglish() {
+    QVERIFY(test::UseLanguage(Language::English));
     CheckEveryDeal(English);
 }
 
-QTEST_MAIN(HintTextsTest)
+QUORVEL_TEST_MAIN(HintTextsTest)
 #include "HintTextsTest.moc"

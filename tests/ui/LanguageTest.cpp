@@ -91,9 +91,9 @@ void LanguageTest::choiceFromTheEnvironment_data() {
     QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "English" << english;
     QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "English" << english;
     // LANGUAGE comes first, then LC_ALL, LC_MESSAGES and LANG.
-    QTest::newRow("LANGUAGE zh_CN:en over English LANG")
+    QTest::newRow("LANGUAGE zh_CN:en, LANG en")
         << QStringList{"LANGUAGE=zh_CN:en", "LANG=en_US.UTF-8"} << "Chinese" << chinese;
-    QTest::newRow("LANGUAGE en over Chinese LANG")
+    QTest::newRow("LANGUAGE en, LANG zh")
         << QStringList{"LANGUAGE=en", "LANG=zh_CN.UTF-8"} << "English" << english;
     QTest::newRow("LANGUAGE en over C")
         << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "English" << english;

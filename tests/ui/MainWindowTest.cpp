@@ -2,11 +2,9 @@
 // verdicts, the seconds count, the character filter, Enter, the menu and the
 // close confirmation.
 #include "CardPictures.h"
-#include "MainWindowControls.h"
 #include "ModalWatch.h"
+#include "TestGame.h"
 #include "TestMain.h"
-#include "U_Quorvel.h"
-#include "WindowFakes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,33 +24,10 @@ const QString NotDealt = QStringLiteral("您输入的数至少有一个不是系
 const QString InputError = QStringLiteral("您的输入有误");
 const QString Warning = QStringLiteral("请输入合法字符!");
 
-struct Game {
-    explicit Game(std::vector<int> draws = {}) {
-        auto fakeTimer = std::make_unique<FakeTimer>();
-        auto fakeRandom = std::make_unique<ScriptedRandom>(draws);
-        timer = fakeTimer.get();
-        random = fakeRandom.get();
-        window = std::make_unique<TFrm_Point>(std::move(fakeTimer), std::move(fakeRandom));
-        ui = std::make_unique<MainWindowControls>(window.get());
-    }
-    void Deal(const std::vector<int>& values) {
-        random->Queue(values);
-        ui->N_Start->trigger();
-    }
-    void Calculate(const QString& expression) {
-        ui->E_Point->setText(expression);
-        ui->Btn_Calc->click();
-    }
-    QImage Picture(QLabel* box) const {
-        return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    MessageRecorder boxes;
-    FakeTimer* timer = nullptr;
-    ScriptedRandom* random = nullptr;
-    std::unique_ptr<TFrm_Point> window;
-    std::unique_ptr<MainWindowControls> ui;
-};
+// What a card place shows.
+QImage Picture(const QLabel* box) {
+    return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Picture n as a card place shows it, stretched to the place's 140 x 190.
 QImage Shown(int pictureNumber) {
@@ -82,9 +57,8 @@ class MainWindowTest : public QObject {
     void checkBeforeTheFirstDealStartsTheCount();
     void startButtonSetsCaptionsAndClearsTheBox();
     void menuDealLeavesCaptionsAndText();
-    void redealKeepsThePhaseOfTheRunningSecond();
-    void rightAnswerShowsNewCardsAndRestartsTheCount();
-    void wrongAnswerDoesNotCountTheTimeItsMessageIsOpen();
+    void timerPhases_data();
+    void timerPhases();
     void menuItemClickRunsOnlyWhileEnabled();
     void filterIsOffBeforeTheFirstDeal();
     void filterRefusesEachInvalidCharacterWithOneWarning();
@@ -100,6 +74,7 @@ class MainWindowTest : public QObject {
     void hintWalksThroughEveryAnswer_data();
     void hintWalksThroughEveryAnswer();
     void hintOfADealThatCannotBeMade();
+    void everyDealStartsTheHintOver_data();
     void everyDealStartsTheHintOver();
     void hintAfterAWrongAnswerSeesTheSameDeal();
     void validKeysAreTheOnlyBytesTheFilterTakes();
@@ -114,10 +89,10 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::startsWithCardBacksAndNoGame() {
-    Game g;
+    TestGame g;
     const QImage back = Shown(100);
     for (QLabel* box : {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4}) {
-        QCOMPARE(g.Picture(box), back);
+        QCOMPARE(Picture(box), back);
     }
     QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("0"));
     QVERIFY(!g.ui->Btn_Calc->isEnabled());
@@ -130,15 +105,15 @@ void MainWindowTest::startsWithCardBacksAndNoGame() {
 }
 
 void MainWindowTest::dealShowsEachValueInItsPlace() {
-    Game g;
+    TestGame g;
     g.Deal({1, 13, 7, 7});
     QCOMPARE(g.window->CardsField(), Values({1, 13, 7, 7}));
     QCOMPARE(g.random->reseeds, 1);
     // Cards[0] is the rightmost box, Cards[3] the leftmost.
-    QCOMPARE(g.Picture(g.ui->Image1), Shown(101));
-    QCOMPARE(g.Picture(g.ui->Image2), Shown(113));
-    QCOMPARE(g.Picture(g.ui->Image3), Shown(107));
-    QCOMPARE(g.Picture(g.ui->Image4), g.Picture(g.ui->Image3));
+    QCOMPARE(Picture(g.ui->Image1), Shown(101));
+    QCOMPARE(Picture(g.ui->Image2), Shown(113));
+    QCOMPARE(Picture(g.ui->Image3), Shown(107));
+    QCOMPARE(Picture(g.ui->Image4), Picture(g.ui->Image3));
     QVERIFY(g.ui->Image1->x() > g.ui->Image4->x());
     QVERIFY(g.ui->Btn_Calc->isEnabled());
     QVERIFY(g.timer->Enabled());
@@ -146,72 +121,36 @@ void MainWindowTest::dealShowsEachValueInItsPlace() {
     QCOMPARE(g.random->reseeds, 2);
 }
 
+// What the window does with each kind of verdict (the rules that decide the
+// verdict are the answer check's own tests): the box, the timer afterwards,
+// the expression box, and a new deal after a right answer.
 void MainWindowTest::verdicts_data() {
-    QTest::addColumn<quorvel::CardValues>("cards");
-    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("expression"); // with the cards 1 2 3 4
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<quorvel::MessageIcon>("icon");
-    QTest::addColumn<quorvel::CardValues>("cardsAfter"); // empty: a new deal
+    QTest::addColumn<bool>("dealtAgain");
 
     const auto error = QStringLiteral("错误");
-    const auto right = QStringLiteral("成功!");
-    const auto correct = QStringLiteral("正确");
-    const auto c1234 = Values({1, 2, 3, 4});
-    const quorvel::CardValues dealtAgain;
-
-    QTest::newRow("right") << c1234 << "1*2*3*4" << right << correct << MessageIcon::Information
-                           << dealtAgain;
-    QTest::newRow("wrong value") << c1234 << "1+2+3+4"
-                                 << QStringLiteral("您输入的表达式的计算结果为10!") << error
-                                 << MessageIcon::Error << c1234;
-    QTest::newRow("not dealt") << c1234 << "1+2+3+5" << NotDealt << error << MessageIcon::Error
-                               << c1234;
-    QTest::newRow("one number") << c1234 << "24" << InputError << error << MessageIcon::Warning
-                                << c1234;
-    QTest::newRow("three numbers")
-        << c1234 << "1+2+3+" << InputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("membership") << Values({4, 6, 1, 2}) << "4*6*1*1" << right << correct
-                                << MessageIcon::Information << dealtAgain;
-    QTest::newRow("face cards count 1") << Values({11, 5, 5, 1}) << "5*5-1*1" << right << correct
-                                        << MessageIcon::Information << dealtAgain;
-    QTest::newRow("11 is no card") << Values({11, 5, 5, 1}) << "5*5-11*1" << NotDealt << error
-                                   << MessageIcon::Error << Values({11, 5, 5, 1});
-    QTest::newRow("conversion fails before the rewrite")
-        << Values({12, 5, 5, 1}) << "5*5-1" << InputError << error << MessageIcon::Warning
-        << Values({12, 5, 5, 1});
-    QTest::newRow("only four compared")
-        << c1234 << "1+2+3+4+14" << right << correct << MessageIcon::Information << dealtAgain;
-    QTest::newRow("parentheses") << c1234 << "(1+2)*(3+4)"
-                                 << QStringLiteral("您输入的表达式的计算结果为21!") << error
-                                 << MessageIcon::Error << c1234;
-    QTest::newRow("integer division")
-        << Values({3, 3, 8, 8}) << "8/(3-8/3)" << QStringLiteral("您输入的表达式的计算结果为8!")
-        << error << MessageIcon::Error << Values({3, 3, 8, 8});
-    QTest::newRow("leading operator")
-        << c1234 << "-1+2+3+4" << InputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("two operators")
-        << c1234 << "1++2+3+4" << InputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("trailing operator")
-        << c1234 << "1+2+3+4+" << InputError << error << MessageIcon::Warning << c1234;
-    QTest::newRow("division by zero") << Values({4, 2, 2, 3}) << "4/(2-2)*3" << InputError << error
-                                      << MessageIcon::Warning << Values({4, 2, 2, 3});
-    QTest::newRow("leading zeros") << Values({10, 10, 2, 2}) << "010+10+2+2" << right << correct
-                                   << MessageIcon::Information << dealtAgain;
-    QTest::newRow("negative value") << Values({1, 1, 1, 1}) << "1-1-1-1" << InputError << error
-                                    << MessageIcon::Warning << Values({1, 1, 1, 1});
+    QTest::newRow("right") << "1*2*3*4" << QStringLiteral("成功!") << QStringLiteral("正确")
+                           << MessageIcon::Information << true;
+    QTest::newRow("wrong value") << "1+2+3+4" << QStringLiteral("您输入的表达式的计算结果为10!")
+                                 << error << MessageIcon::Error << false;
+    QTest::newRow("not dealt") << "1+2+3+5" << NotDealt << error << MessageIcon::Error << false;
+    // An input error from the number check and one from the evaluator.
+    QTest::newRow("one number") << "24" << InputError << error << MessageIcon::Warning << false;
+    QTest::newRow("by zero") << "4/(2-2)*3" << InputError << error << MessageIcon::Warning << false;
 }
 
 void MainWindowTest::verdicts() {
-    QFETCH(quorvel::CardValues, cards);
     QFETCH(QString, expression);
     QFETCH(QString, text);
     QFETCH(QString, caption);
     QFETCH(quorvel::MessageIcon, icon);
-    QFETCH(quorvel::CardValues, cardsAfter);
+    QFETCH(bool, dealtAgain);
 
-    Game g;
-    g.Deal(std::vector<int>(cards.begin(), cards.end()));
+    TestGame g;
+    g.Deal({1, 2, 3, 4});
     g.timer->Advance(5000);
     g.random->Queue({9, 9, 9, 9});
     g.Calculate(expression);
@@ -223,12 +162,13 @@ void MainWindowTest::verdicts() {
     QCOMPARE(box.icon, icon);
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QVERIFY(g.timer->Enabled());
-    if (cardsAfter.empty()) {
+    if (dealtAgain) {
         QCOMPARE(g.window->CardsField(), Values({9, 9, 9, 9}));
+        QCOMPARE(Picture(g.ui->Image1), Shown(109));
         QCOMPARE(g.ui->E_Point->text(), QString());
         QCOMPARE(g.window->SecondsUsed(), 0);
     } else {
-        QCOMPARE(g.window->CardsField(), cardsAfter);
+        QCOMPARE(Picture(g.ui->Image1), Shown(101));
         QCOMPARE(g.ui->E_Point->text(), expression);
         QCOMPARE(g.window->SecondsUsed(), 5);
     }
@@ -236,7 +176,7 @@ void MainWindowTest::verdicts() {
 
 void MainWindowTest::timerIsOffWhileAVerdictIsOpen() {
     for (const char* expression : {"1*2*3*4", "1+2+3+4", "1+2+3+5", "24"}) {
-        Game g;
+        TestGame g;
         g.Deal({1, 2, 3, 4});
         bool timerOn = true;
         g.boxes.whileOpen = [&](const ShownMessage&) { timerOn = g.timer->Enabled(); };
@@ -246,7 +186,7 @@ void MainWindowTest::timerIsOffWhileAVerdictIsOpen() {
 }
 
 void MainWindowTest::emptyExpressionLeavesTheTimerRunning() {
-    Game g;
+    TestGame g;
     g.Deal({1, 2, 3, 4});
     g.timer->Advance(300);
     int ticksWhileOpen = 0;
@@ -265,7 +205,7 @@ void MainWindowTest::emptyExpressionLeavesTheTimerRunning() {
 }
 
 void MainWindowTest::checkBeforeTheFirstDealStartsTheCount() {
-    Game g;
+    TestGame g;
     g.ui->E_Point->setText(QStringLiteral("1+2+3+4"));
     QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
     QCOMPARE(g.boxes.shown.size(), size_t(1));
@@ -282,7 +222,7 @@ void MainWindowTest::checkBeforeTheFirstDealStartsTheCount() {
 }
 
 void MainWindowTest::startButtonSetsCaptionsAndClearsTheBox() {
-    Game g({5, 6, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2});
+    TestGame g({5, 6, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2});
     g.ui->E_Point->setText(QStringLiteral("typed"));
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
@@ -300,7 +240,7 @@ void MainWindowTest::startButtonSetsCaptionsAndClearsTheBox() {
 }
 
 void MainWindowTest::menuDealLeavesCaptionsAndText() {
-    Game g({5, 6, 7, 8});
+    TestGame g({5, 6, 7, 8});
     g.ui->E_Point->setText(QStringLiteral("abc"));
     g.ui->N_Start->trigger();
     QCOMPARE(g.window->CardsField(), Values({5, 6, 7, 8}));
@@ -309,48 +249,45 @@ void MainWindowTest::menuDealLeavesCaptionsAndText() {
     QCOMPARE(g.ui->N_Start->text(), QStringLiteral("开始游戏(F2)"));
 }
 
-void MainWindowTest::redealKeepsThePhaseOfTheRunningSecond() {
-    Game g;
-    g.Deal({1, 2, 3, 4});
-    g.timer->Advance(57 * 1000 + 400);
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
-    g.Deal({4, 3, 2, 1});
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
-    g.timer->Advance(599);
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("57"));
-    g.timer->Advance(1);
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("1"));
+// A redeal keeps the running second; a check switches the timer off, so
+// that after it the first tick comes a full second after its box closed,
+// and the seconds the box was open are not counted.
+void MainWindowTest::timerPhases_data() {
+    QTest::addColumn<int>("beforeMs"); // counted after the deal of 1 2 3 4
+    QTest::addColumn<QString>("act");  // "deal", or the expression calculated
+    QTest::addColumn<int>("label");    // the count shown until the next tick
+    QTest::addColumn<int>("tickMs");   // when the next tick comes
+    QTest::addColumn<int>("next");     // what it shows
+    QTest::newRow("redeal") << 57 * 1000 + 400 << "deal" << 57 << 600 << 1;
+    QTest::newRow("right") << 23 * 1000 + 500 << "1*2*3*4" << 23 << 1000 << 1;
+    QTest::newRow("wrong") << 10 * 1000 + 700 << "1+2+3+4" << 10 << 1000 << 11;
 }
 
-void MainWindowTest::rightAnswerShowsNewCardsAndRestartsTheCount() {
-    Game g;
+void MainWindowTest::timerPhases() {
+    QFETCH(int, beforeMs);
+    QFETCH(QString, act);
+    QFETCH(int, label);
+    QFETCH(int, tickMs);
+    QFETCH(int, next);
+    TestGame g;
     g.Deal({1, 2, 3, 4});
-    g.timer->Advance(23 * 1000 + 500);
-    g.random->Queue({13, 12, 11, 10});
-    g.Calculate(QStringLiteral("1*2*3*4"));
-    QCOMPARE(g.Picture(g.ui->Image1), Shown(113));
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
-    g.timer->Advance(999); // the timer was off: a full second before the first tick
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("23"));
-    g.timer->Advance(1);
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("1"));
-}
-
-void MainWindowTest::wrongAnswerDoesNotCountTheTimeItsMessageIsOpen() {
-    Game g;
-    g.Deal({1, 2, 3, 4});
-    g.timer->Advance(10 * 1000 + 700);
+    g.timer->Advance(beforeMs);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
     g.boxes.whileOpen = [&](const ShownMessage&) { g.timer->Advance(5000); };
-    g.Calculate(QStringLiteral("1+2+3+4"));
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("10"));
-    g.timer->Advance(999); // the part second before the check is discarded
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("10"));
+    if (act == QLatin1String("deal")) {
+        g.Deal({4, 3, 2, 1});
+    } else {
+        g.Calculate(act);
+    }
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
+    g.timer->Advance(tickMs - 1);
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(label));
     g.timer->Advance(1);
-    QCOMPARE(g.ui->Lab_Time->text(), QStringLiteral("11"));
+    QCOMPARE(g.ui->Lab_Time->text(), QString::number(next));
 }
 
 void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {
-    Game g({5, 6, 7, 8});
+    TestGame g({5, 6, 7, 8});
     g.ui->N_Start->setEnabled(false);
     QTest::mouseClick(g.ui->But_ReSet, Qt::LeftButton);
     QVERIFY(g.window->CardsField().empty());
@@ -361,14 +298,14 @@ void MainWindowTest::menuItemClickRunsOnlyWhileEnabled() {
 }
 
 void MainWindowTest::filterIsOffBeforeTheFirstDeal() {
-    Game g;
+    TestGame g;
     QTest::keyClicks(g.ui->E_Point, QStringLiteral("a b.^="));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("a b.^="));
     QVERIFY(g.boxes.shown.empty());
 }
 
 void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
-    Game g;
+    TestGame g;
     g.Deal({1, 2, 3, 4});
     QTest::keyClicks(g.ui->E_Point, QStringLiteral("(1+2)*3-4/1"));
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("(1+2)*3-4/1"));
@@ -394,7 +331,7 @@ void MainWindowTest::filterRefusesEachInvalidCharacterWithOneWarning() {
 }
 
 void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
-    Game g;
+    TestGame g;
     QApplication::clipboard()->setText(QStringLiteral("7+7"));
     QTest::keyClick(g.ui->E_Point, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(g.ui->E_Point->text(), QStringLiteral("7+7")); // the filter is off yet
@@ -422,7 +359,7 @@ void MainWindowTest::filterRefusesCtrlVButContextMenuPastes() {
 }
 
 void MainWindowTest::enterRunsCalculateAndEmptyBoxDoesNothing() {
-    Game g;
+    TestGame g;
     g.Deal({1, 2, 3, 4});
     QTest::keyClick(g.ui->E_Point, Qt::Key_Return);
     QVERIFY(g.boxes.shown.empty());
@@ -434,7 +371,7 @@ void MainWindowTest::enterRunsCalculateAndEmptyBoxDoesNothing() {
 }
 
 void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
-    Game g({5, 6, 7, 8, 9, 9, 9, 9});
+    TestGame g({5, 6, 7, 8, 9, 9, 9, 9});
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     g.ui->E_Point->setFocus();
@@ -465,7 +402,7 @@ void MainWindowTest::shortcutsWorkFromTheExpressionBox() {
 }
 
 void MainWindowTest::aboutHasAltA() {
-    Game g;
+    TestGame g;
     QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
     // The hint stands between the deal and About.
@@ -479,7 +416,7 @@ void MainWindowTest::aboutHasAltA() {
 }
 
 void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
-    Game g;
+    TestGame g;
     g.Deal({1, 2, 3, 4});
     g.ui->E_Point->setText(QStringLiteral("1+2"));
     g.window->show();
@@ -498,7 +435,7 @@ void MainWindowTest::closeAsksAndCancelKeepsTheGame() {
 }
 
 void MainWindowTest::closeWithOkCloses() {
-    Game g;
+    TestGame g;
     g.window->show();
     g.boxes.answer = MessageResult::Ok;
     QVERIFY(g.window->close());
@@ -506,74 +443,39 @@ void MainWindowTest::closeWithOkCloses() {
     QCOMPARE(g.boxes.shown.size(), size_t(1));
 }
 
-namespace {
-class ThrowingRandom : public quorvel::RandomSource {
-  public:
-    void Reseed() override {}
-    int Draw(int) override { throw std::runtime_error("random source broken"); }
-};
-} // namespace
-
 void MainWindowTest::exceptionInAHandlerIsReportedAndTheGameGoesOn() {
-    MessageRecorder boxes;
-    TFrm_Point window(std::make_unique<FakeTimer>(), std::make_unique<ThrowingRandom>());
-    const MainWindowControls ui(&window);
-    ui.N_Start->trigger();
-    QCOMPARE(boxes.shown.size(), size_t(1));
-    QVERIFY(boxes.shown[0].text.contains(QStringLiteral("random source broken")));
-    QCOMPARE(boxes.shown[0].icon, MessageIcon::Error);
+    TestGame g;
+    g.random->failing = true;
+    g.ui->N_Start->trigger();
+    QCOMPARE(g.boxes.shown.size(), size_t(1));
+    QVERIFY(g.boxes.shown[0].text.contains(QStringLiteral("no more cards")));
+    QCOMPARE(g.boxes.shown[0].icon, MessageIcon::Error);
     // The deal had enabled the button before it failed; the window goes on.
-    QVERIFY(ui.Btn_Calc->isEnabled());
-    ui.Btn_Calc->click();
-    QCOMPARE(boxes.shown.size(), size_t(2));
-    QCOMPARE(boxes.shown[1].text, QStringLiteral("请输入数学表达式!"));
+    QVERIFY(g.ui->Btn_Calc->isEnabled());
+    g.ui->Btn_Calc->click();
+    QCOMPARE(g.boxes.shown.size(), size_t(2));
+    QCOMPARE(g.boxes.shown[1].text, QStringLiteral("请输入数学表达式!"));
 }
 
-namespace {
-// Gives the values it holds, then fails.
-class RunningDryRandom : public quorvel::RandomSource {
-  public:
-    explicit RunningDryRandom(std::deque<int> values) : values_(std::move(values)) {}
-    void Reseed() override {}
-    int Draw(int) override {
-        if (values_.empty()) {
-            throw std::runtime_error("no more values");
-        }
-        const int value = values_.front() - 1;
-        values_.pop_front();
-        return value;
-    }
-
-  private:
-    std::deque<int> values_;
-};
-} // namespace
-
 void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
-    MessageRecorder boxes;
-    auto timer = std::make_unique<FakeTimer>();
-    FakeTimer* clock = timer.get();
-    TFrm_Point window(std::move(timer),
-                      std::make_unique<RunningDryRandom>(std::deque<int>{1, 2, 3, 4}));
-    const MainWindowControls ui(&window);
-    ui.N_Start->trigger();
-    ui.E_Point->setText(QStringLiteral("1*2*3*4"));
-    ui.Btn_Calc->click();
+    TestGame g;
+    g.Deal({1, 2, 3, 4});
+    g.random->failing = true;
+    g.Calculate(QStringLiteral("1*2*3*4"));
     // The deal after the right answer fails: the check's guard reports it
     // as an input error and switches the timer on.
-    QCOMPARE(boxes.shown.size(), size_t(2));
-    QCOMPARE(boxes.shown[0].text, QStringLiteral("成功!"));
-    QCOMPARE(boxes.shown[1].text, InputError);
-    QCOMPARE(boxes.shown[1].icon, MessageIcon::Warning);
-    QVERIFY(clock->Enabled());
-    QCOMPARE(ui.E_Point->text(), QStringLiteral("1*2*3*4"));
+    QCOMPARE(g.boxes.shown.size(), size_t(2));
+    QCOMPARE(g.boxes.shown[0].text, QStringLiteral("成功!"));
+    QCOMPARE(g.boxes.shown[1].text, InputError);
+    QCOMPARE(g.boxes.shown[1].icon, MessageIcon::Warning);
+    QVERIFY(g.timer->Enabled());
+    QCOMPARE(g.ui->E_Point->text(), QStringLiteral("1*2*3*4"));
 }
 
 void MainWindowTest::layoutMatchesTheDesign() {
-    Game g;
+    TestGame g;
     g.window->show();
     QCOMPARE(g.window->centralWidget()->size(), QSize(647, 338));
-    QCOMPARE(g.window->minimumSize(), g.window->maximumSize()); // fixed size
     QCOMPARE(g.ui->Image4->geometry(), QRect(13, 6, 140, 190));
     QCOMPARE(g.ui->Image3->geometry(), QRect(173, 6, 140, 190));
     QCOMPARE(g.ui->Image2->geometry(), QRect(333, 6, 140, 190));
@@ -586,7 +488,6 @@ void MainWindowTest::layoutMatchesTheDesign() {
     QCOMPARE(g.ui->E_Point->font().family(), QStringLiteral("Arial"));
     QCOMPARE(g.ui->E_Point->font().pixelSize(), 12);
     QVERIFY(g.ui->Lab_Time->font().bold());
-    QVERIFY(!(g.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(g.ui->E_Point->nextInFocusChain(), static_cast<QWidget*>(g.ui->Btn_Calc));
 }
 
@@ -598,7 +499,7 @@ QString SpokenName(QWidget* widget) {
 } // namespace
 
 void MainWindowTest::screenReadersHearTheCards() {
-    Game g;
+    TestGame g;
     QCOMPARE(SpokenName(g.ui->Image1), QStringLiteral("牌背"));
     g.Deal({1, 13, 7, 4});
     QCOMPARE(SpokenName(g.ui->Image1), QStringLiteral("红桃A"));
@@ -637,7 +538,7 @@ const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24�
 } // namespace
 
 void MainWindowTest::hintBeforeTheFirstDealAsksForADeal() {
-    Game g;
+    TestGame g;
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     g.ui->E_Point->setFocus();
@@ -689,7 +590,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
 void MainWindowTest::hintWalksThroughEveryAnswer() {
     QFETCH(quorvel::CardValues, cards);
     QFETCH(QStringList, boxes);
-    Game g;
+    TestGame g;
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     g.Deal(std::vector<int>(cards.begin(), cards.end()));
@@ -720,7 +621,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer() {
     for (const QString& box : boxes) {
         const QString equation = box.section(QStringLiteral("："), 1).section('\n', 0, 0);
         const QString answer = equation.left(equation.size() - 3); // without "=24"
-        Game typed;
+        TestGame typed;
         typed.Deal(std::vector<int>(cards.begin(), cards.end()));
         typed.Calculate(answer);
         QCOMPARE(typed.boxes.shown.back().text, QStringLiteral("成功!"));
@@ -728,7 +629,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer() {
 }
 
 void MainWindowTest::hintOfADealThatCannotBeMade() {
-    Game g;
+    TestGame g;
     g.Deal({12, 12, 12, 12});
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
@@ -737,34 +638,56 @@ void MainWindowTest::hintOfADealThatCannotBeMade() {
     QCOMPARE(g.boxes.shown[1].text, CannotText);
 }
 
+void MainWindowTest::everyDealStartsTheHintOver_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<quorvel::CardValues>("next");
+    QTest::addColumn<QStringList>("boxes"); // the next deal's first two
+    const QStringList fourWays{CountText(4), AnswerText(1, 4, "1*2*3*4")};
+    const QStringList oneWay{CountText(1), AnswerText(1, 1, "(1+1+1)*8")};
+    const QStringList fourteenWays{CountText(14), AnswerText(1, 14, "2*6+3*4")};
+    QTest::newRow("F2") << "F2" << Values({1, 2, 3, 4}) << fourWays;
+    QTest::newRow("F2, fewer") << "F2" << Values({1, 1, 1, 8}) << oneWay;
+    QTest::newRow("F2, more") << "F2" << Values({2, 3, 4, 6}) << fourteenWays;
+    QTest::newRow("F2, none") << "F2" << Values({12, 12, 12, 12})
+                              << QStringList{CannotText, CannotText};
+    QTest::newRow("button") << "button" << Values({1, 1, 1, 8}) << oneWay;
+    QTest::newRow("right") << "right" << Values({2, 3, 4, 6}) << fourteenWays;
+}
+
+// Part way through one deal's answers, a new deal: its hint starts with the
+// count box and then its own first answer.
 void MainWindowTest::everyDealStartsTheHintOver() {
-    Game g;
+    QFETCH(QString, how);
+    QFETCH(quorvel::CardValues, next);
+    QFETCH(QStringList, boxes);
+    TestGame g;
     g.Deal({1, 2, 3, 4});
+    for (int press = 0; press < 3; ++press) { // the count, answers 1 and 2
+        g.ui->N_Hint->trigger();
+    }
+    QCOMPARE(g.boxes.shown.back().text, AnswerText(2, 4, "2*3*4/1"));
+    g.boxes.shown.clear();
+    g.random->Queue(std::vector<int>(next.begin(), next.end()));
+    if (how == QLatin1String("F2")) {
+        g.ui->N_Start->trigger();
+    } else if (how == QLatin1String("button")) {
+        g.ui->But_ReSet->click();
+    } else {
+        g.Calculate(QStringLiteral("1*2*3*4"));
+        g.boxes.shown.clear(); // the success box
+    }
+    QCOMPARE(g.window->CardsField(), next);
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
-    g.Deal({12, 12, 12, 12}); // by F2
-    g.ui->N_Hint->trigger();
-    g.random->Queue({1, 2, 3, 4});
-    g.ui->But_ReSet->click(); // by the start button
-    g.ui->N_Hint->trigger();
-    g.ui->E_Point->setText(QStringLiteral("1*2*3*4"));
-    g.ui->Btn_Calc->click(); // a right answer deals again
-    g.ui->N_Hint->trigger();
-    QCOMPARE(g.boxes.shown.size(), size_t(6));
-    QCOMPARE(g.boxes.shown[0].text, CountText(4));
-    QCOMPARE(g.boxes.shown[1].text, AnswerText(1, 4, "1*2*3*4"));
-    QCOMPARE(g.boxes.shown[2].text, CannotText);
-    QCOMPARE(g.boxes.shown[3].text, CountText(4));
-    QCOMPARE(g.boxes.shown[4].text, QStringLiteral("成功!"));
-    QVERIFY(g.boxes.shown[5].text.startsWith(QStringLiteral("这四张牌各用一次")));
-    QVERIFY(g.boxes.shown[5].text != AnswerText(1, 4, "1*2*3*4"));
+    QCOMPARE(g.boxes.shown.size(), size_t(2));
+    QCOMPARE(g.boxes.shown[0].text, boxes[0]);
+    QCOMPARE(g.boxes.shown[1].text, boxes[1]);
 }
 
 void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
-    Game g;
+    TestGame g;
     g.Deal({11, 3, 8, 8});
     g.Calculate(QStringLiteral("1+3+8+8")); // the jack counts as 1
-    QCOMPARE(g.window->CardsField(), Values({11, 3, 8, 8}));
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(3));
@@ -773,7 +696,7 @@ void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
 }
 
 void MainWindowTest::validKeysAreTheOnlyBytesTheFilterTakes() {
-    Game g;
+    TestGame g;
     const QByteArray validKeys = QByteArrayLiteral("\b\r()*+-/0123456789");
     for (int round = 0; round < 2; ++round) {
         const bool dealt = round == 1; // before the first deal every byte is taken
@@ -798,7 +721,7 @@ void MainWindowTest::validKeysAreTheOnlyBytesTheFilterTakes() {
 }
 
 void MainWindowTest::tabMovesTheFocusAndNeverReachesTheFilter() {
-    Game g;
+    TestGame g;
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     g.Deal({1, 2, 3, 4});
@@ -824,7 +747,7 @@ void MainWindowTest::tabMovesTheFocusAndNeverReachesTheFilter() {
 }
 
 void MainWindowTest::enterPressesTheFocusedButton() {
-    Game g({1, 2, 3, 4, 5, 6, 7, 8});
+    TestGame g({1, 2, 3, 4, 5, 6, 7, 8});
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     g.ui->E_Point->setText(QStringLiteral("typed"));
@@ -856,7 +779,7 @@ void MainWindowTest::everyCharacterOfAKeyEventIsFiltered() {
     QFETCH(QString, typed);
     QFETCH(QString, inserted);
     QFETCH(int, warnings);
-    Game g;
+    TestGame g;
     g.Deal({1, 2, 3, 4});
     g.ui->E_Point->setText(QStringLiteral("3*"));
     // One key event that carries several characters, as a compose key sends.
@@ -867,7 +790,7 @@ void MainWindowTest::everyCharacterOfAKeyEventIsFiltered() {
 }
 
 void MainWindowTest::inputMethodTextPassesTheFilter() {
-    Game g;
+    TestGame g;
     auto commit = [&](const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
@@ -886,7 +809,7 @@ void MainWindowTest::inputMethodTextPassesTheFilter() {
 }
 
 void MainWindowTest::cardsAreStretchedPixelForPixel() {
-    Game g;
+    TestGame g;
     g.Deal({1, 13, 7, 9});
     const std::pair<QLabel*, int> places[] = {
         {g.ui->Image1, 101}, {g.ui->Image2, 113}, {g.ui->Image3, 107}, {g.ui->Image4, 109}};

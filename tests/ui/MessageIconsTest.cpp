@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtTest>
@@ -92,6 +93,33 @@ Shown ShownIn(QMessageBox& box) {
     return {box.icon(), label ? label->pixmap() : QPixmap(), box.devicePixelRatioF()};
 }
 
+// A style whose box icons have a picture for 1x and one for 2x, each of a
+// colour of its own, so that the density a picture was drawn for shows.
+class TwoDensityStyle final : public QProxyStyle {
+  public:
+    TwoDensityStyle() {
+        for (const auto& [side, colour] :
+             {std::pair{IconSize, Qt::red}, {2 * IconSize, Qt::blue}}) {
+            QPixmap picture(side, side);
+            picture.fill(colour);
+            icon_.addPixmap(picture);
+        }
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_MessageBoxIconSize ? IconSize
+                                               : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    QIcon standardIcon(StandardPixmap, const QStyleOption*, const QWidget*) const override {
+        return icon_;
+    }
+
+    static constexpr int IconSize = 32;
+
+  private:
+    QIcon icon_;
+};
+
 } // namespace
 
 class MessageIconsTest : public QObject {
@@ -104,6 +132,8 @@ class MessageIconsTest : public QObject {
     void sharpAgainAfterAStyleChange();
     void anyScale_data();
     void anyScale();
+    void drawnForTheScreensDensity_data();
+    void drawnForTheScreensDensity();
     void noIconNoPicture();
 };
 
@@ -185,6 +215,32 @@ void MessageIconsTest::anyScale() {
     QCOMPARE(pixmap.deviceIndependentSize(), picture.deviceIndependentSize());
     const QString mismatch = PixelForPixelMismatch(pixmap.toImage(), picture.toImage());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void MessageIconsTest::drawnForTheScreensDensity_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("colour"); // of the picture drawn for that density
+    // The test runs at 1x and at 2x: one of the rows is a screen whose scale
+    // is not the application's.
+    QTest::newRow("1x") << 1.0 << QColor(Qt::red);
+    QTest::newRow("2x") << 2.0 << QColor(Qt::blue);
+}
+
+// A box on a screen of another scale than the application's gets the
+// style's picture for that screen, not the application's picture stretched.
+void MessageIconsTest::drawnForTheScreensDensity() {
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, colour);
+    TwoDensityStyle style;
+    QWidget box;
+    box.setStyle(&style);
+    const QImage shown = quorvel::MessageIconPixmap(QMessageBox::Warning, box, ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(TwoDensityStyle::IconSize, TwoDensityStyle::IconSize) * ratio);
+    QCOMPARE(QColor(shown.pixel(0, 0)), colour);
+    QCOMPARE(QColor(shown.pixel(shown.width() - 1, shown.height() - 1)), colour);
+    box.setStyle(nullptr);
 }
 
 void MessageIconsTest::noIconNoPicture() {

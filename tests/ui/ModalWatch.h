@@ -13,11 +13,10 @@
 #include <functional>
 
 // Create it on the stack before the call that opens the box. Once a modal
-// widget is open (waited for up to timeoutMs), act runs on it; act is expected
-// to close it. A watchdog closes whatever modal dialog is still open after
-// twice that time, so a box that never appears or never closes fails the test
-// (sawBox false, or watchdogFired true) instead of hanging it. Both timers end
-// with the watch.
+// widget is open and active, with its focus set (waited for up to timeoutMs),
+// act runs on it; act is expected to close it. A watchdog closes whatever modal dialog is still
+// open after twice that time, so a box that never appears or never closes fails the test (sawBox
+// false, or watchdogFired true) instead of hanging it. Both timers end with the watch.
 class ModalWatch : public QObject {
   public:
     explicit ModalWatch(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
@@ -26,7 +25,7 @@ class ModalWatch : public QObject {
             sawBox = QTest::qWaitFor(
                 [&modal] {
                     modal = QApplication::activeModalWidget();
-                    return modal != nullptr;
+                    return modal != nullptr && QApplication::activeWindow() == modal;
                 },
                 timeoutMs);
             if (sawBox) {

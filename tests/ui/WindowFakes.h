@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 // A one-second timer on a clock that only moves when the test says so.
@@ -44,7 +45,8 @@ class FakeTimer : public quorvel::PhaseTimer {
     int next_ = 0;
 };
 
-// Draws the values it is given (value - 1 per draw), in order.
+// Draws the values it is given (value - 1 per draw), in order; once told to
+// fail, every draw throws, so that a handler meets an exception.
 class ScriptedRandom : public quorvel::RandomSource {
   public:
     explicit ScriptedRandom(std::vector<int> values = {}) { Queue(values); }
@@ -55,6 +57,9 @@ class ScriptedRandom : public quorvel::RandomSource {
     }
     void Reseed() override { ++reseeds; }
     int Draw(int n) override {
+        if (failing) {
+            throw std::runtime_error("no more cards");
+        }
         if (draws_.empty()) {
             return (next_++) % n; // any value will do once the script has run out
         }
@@ -63,6 +68,7 @@ class ScriptedRandom : public quorvel::RandomSource {
         return value;
     }
     int reseeds = 0;
+    bool failing = false;
 
   private:
     std::deque<int> draws_;

@@ -131,23 +131,39 @@
         <translation>Press %1 to start a game first.</translation>
     </message>
     <message>
-        <source>这四张牌各用一次凑不出24点，请按%1重新发牌。</source>
-        <translation>These four cards cannot make 24 with each card used once. Press %1 to deal again.</translation>
-    </message>
-    <message numerus="yes">
-        <source>这四张牌各用一次可以凑出24点，共有%n种解法。再按%1依次查看每种解法。</source>
-        <translation>
-            <numerusform>These four cards make 24 with each card used once, in %n way. Press %1 again to see it.</numerusform>
-            <numerusform>These four cards make 24 with each card used once, in %n ways. Press %1 again to see them one by one.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>第%1种解法（共%2种）：%3</source>
         <translation>Answer %1 of %2: %3</translation>
     </message>
     <message>
         <source>这里%1得%2：除法舍去余数。</source>
         <translation>%1 gives %2 here: division drops the remainder.</translation>
+    </message>
+    <message>
+        <source>是否要退出游戏?</source>
+        <translation>Do you want to quit the game?</translation>
+    </message>
+    <message>
+        <source>系统询问</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>请输入合法字符!</source>
+        <translation>Please enter a valid character!</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>这四张牌各用一次凑不出%1点，请按%2重新发牌。</source>
+        <translation>These four cards cannot make %1 with each card used once. Press %2 to deal again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。</source>
+        <translation>
+            <numerusform>These four cards make %1 with each card used once, in %n way. Press %2 again to see it.</numerusform>
+            <numerusform>These four cards make %1 with each card used once, in %n ways. Press %2 again to see them one by one.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -226,32 +242,12 @@
         <translation>New game</translation>
     </message>
     <message>
-        <source>游戏规则(F1)</source>
-        <translation>Rules (F1)</translation>
-    </message>
-    <message>
-        <source>开始游戏(F2)</source>
-        <translation>New game (F2)</translation>
-    </message>
-    <message>
-        <source>提示(F3)</source>
-        <translation>Hint (F3)</translation>
-    </message>
-    <message>
         <source>关于(&amp;A)</source>
         <translation>About (&amp;A)</translation>
     </message>
     <message>
         <source>数学表达式</source>
         <translation>Expression</translation>
-    </message>
-    <message>
-        <source>是否要退出游戏?</source>
-        <translation>Do you want to quit the game?</translation>
-    </message>
-    <message>
-        <source>系统询问</source>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>重新发牌</source>
@@ -266,12 +262,16 @@
         <translation>Time used: %1 s</translation>
     </message>
     <message>
-        <source>请输入合法字符!</source>
-        <translation>Please enter a valid character!</translation>
+        <source>游戏规则(%1)</source>
+        <translation>Rules (%1)</translation>
     </message>
     <message>
-        <source>系统提示</source>
-        <translation>Notice</translation>
+        <source>开始游戏(%1)</source>
+        <translation>New game (%1)</translation>
+    </message>
+    <message>
+        <source>提示(%1)</source>
+        <translation>Hint (%1)</translation>
     </message>
 </context>
 </TS>

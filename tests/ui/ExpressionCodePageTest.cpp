@@ -1,0 +1,47 @@
+// The expression's code page: what the evaluator reads and the character
+// filter tests of each text.
+#include "ExpressionCodePage.h"
+
+#include <QtTest>
+
+#include <string>
+
+class ExpressionCodePageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void availableHere();
+    void bytes_data();
+    void bytes();
+    void nothingCarriesOver();
+};
+
+// The entry refuses to start without it; this build must have it.
+void ExpressionCodePageTest::availableHere() {
+    QVERIFY(quorvel::ExpressionCodePageAvailable());
+}
+
+void ExpressionCodePageTest::bytes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("ascii") << QStringLiteral("(1+2)*3-4/5") << QByteArray("(1+2)*3-4/5");
+    QTest::newRow("hanzi") << QStringLiteral("二") << QByteArray("\xB6\xFE");
+    QTest::newRow("full-width") << QStringLiteral("（１") << QByteArray("\xA3\xA8\xA3\xB1");
+}
+
+void ExpressionCodePageTest::bytes() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(quorvel::ExpressionBytes(text)), expected);
+}
+
+// One encoder serves every key: half a character at the end of one text must
+// not join the next.
+void ExpressionCodePageTest::nothingCarriesOver() {
+    quorvel::ExpressionBytes(QString(QChar(0xD83D))); // a high surrogate alone
+    QCOMPARE(quorvel::ExpressionBytes(QStringLiteral("1")), std::string("1"));
+}
+
+QTEST_MAIN(ExpressionCodePageTest)
+#include "ExpressionCodePageTest.moc"

@@ -1,0 +1,27 @@
+#include "ExpressionCodePage.h"
+
+#include <QStringEncoder>
+
+namespace quorvel {
+
+namespace {
+
+// Made once; stateless, so that no half of a surrogate pair carries over from
+// one conversion to the next.
+QStringEncoder& Encoder() {
+    static QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
+    return gbk;
+}
+
+} // namespace
+
+bool ExpressionCodePageAvailable() {
+    return Encoder().isValid();
+}
+
+std::string ExpressionBytes(const QString& text) {
+    const QByteArray bytes = Encoder()(text);
+    return bytes.toStdString();
+}
+
+} // namespace quorvel
