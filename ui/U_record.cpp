@@ -103,9 +103,6 @@ TFrm_Record::TFrm_Record(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(Tree_Deals, 1);
     layout->addLayout(buttons);
 
-    // The lists would copy one cell on Ctrl+C; the window copies them all.
-    Tree_Totals->installEventFilter(this);
-    Tree_Deals->installEventFilter(this);
     connect(Btn_Copy, &QPushButton::clicked, this, [this] { Btn_CopyClick(Btn_Copy); });
     connect(Btn_Close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -210,20 +207,8 @@ void TFrm_Record::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-bool TFrm_Record::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            if (event->type() == QEvent::KeyPress) {
-                Btn_CopyClick(watched);
-            }
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
+// Ctrl+C reaches the window from the lists and the buttons alike: none of
+// them takes it.
 void TFrm_Record::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         Btn_CopyClick(this);

@@ -41,7 +41,6 @@ class TFrm_Record : public QWidget {
     void setVisible(bool visible) override;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
