@@ -178,6 +178,109 @@
     </message>
 </context>
 <context>
+    <name>RecordChart</name>
+    <message>
+        <source>解出用时图</source>
+        <extracomment>The screen-reader name of the chart.</extracomment>
+        <translation>Chart of solve times</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <extracomment>The unit of the chart&apos;s axis, above the numbers.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>还没有解出的牌局。</source>
+        <translation>No deal solved yet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>无解</source>
+        <extracomment>The level of a deal whose four cards cannot make 24.</extracomment>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <extracomment>One letter under a bar of the chart: no solution.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>简</source>
+        <extracomment>One letter under a bar of the chart: easy.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <extracomment>One letter under a bar of the chart: medium.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>难</source>
+        <extracomment>One letter under a bar of the chart: hard.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>已解出</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <extracomment>A deal left for a new one before it was solved.</extracomment>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>正在进行</source>
+        <translation>In play</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <extracomment>The column of the deal&apos;s number in the session.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>牌</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>用时(秒)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>答错次数</source>
+        <translation>Wrong answers</translation>
+    </message>
+    <message>
+        <source>提示次数</source>
+        <translation>Hints</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>关于</source>
@@ -272,6 +375,57 @@
     <message>
         <source>提示(%1)</source>
         <translation>Hint (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrm_Record</name>
+    <message>
+        <source>成绩记录</source>
+        <translation>Session record</translation>
+    </message>
+    <message>
+        <source>这次还没有发牌。每发一局牌，都会记在这里。</source>
+        <translation>No deals yet. Every deal of this session will be listed here.</translation>
+    </message>
+    <message>
+        <source>记录只在内存中，不写入磁盘，退出游戏后即消失。</source>
+        <translation>The record is kept in memory only: nothing is written to disk, and it is gone when the game closes.</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>已玩</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>解出</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>平均用时</source>
+        <translation>Mean time</translation>
+    </message>
+    <message>
+        <source>最快用时</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>解出或跳过的牌局；正在进行的一局结束后才计入。</source>
+        <translation>Deals solved or skipped; the deal in play counts once it is over.</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,94 @@
+#include "SessionRecord.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorvel {
+
+namespace {
+
+template <typename Pick> RecordTotals Sum(const std::vector<DealEntry>& deals, Pick pick) {
+    RecordTotals totals;
+    std::int64_t solvedSeconds = 0;
+    for (const DealEntry& deal : deals) {
+        if (deal.end == DealEnd::OnTable || !pick(deal)) {
+            continue;
+        }
+        ++totals.played;
+        if (deal.end != DealEnd::Solved) {
+            continue;
+        }
+        ++totals.solved;
+        solvedSeconds += deal.seconds;
+        totals.bestSeconds = std::min(totals.bestSeconds.value_or(deal.seconds), deal.seconds);
+    }
+    if (totals.solved > 0) {
+        totals.meanSeconds = static_cast<double>(solvedSeconds) / totals.solved;
+    }
+    return totals;
+}
+
+} // namespace
+
+void SessionRecord::DealStarted(const CardValues& cards, std::optional<Level> level,
+                                std::int32_t secondsOfDealBefore) {
+    if (cards.size() != CardCount) {
+        throw std::invalid_argument("a deal has four cards");
+    }
+    DealEntry entry;
+    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
+        if (cards[i] < LowestCard || cards[i] > HighestCard) {
+            throw std::invalid_argument("no such card");
+        }
+        entry.cards[i] = cards[i];
+    }
+    entry.level = level;
+    if (DealEntry* before = OnTable()) {
+        before->end = DealEnd::DealtAgain;
+        before->seconds = secondsOfDealBefore;
+    }
+    deals_.push_back(entry);
+}
+
+void SessionRecord::AnswerJudged(Outcome outcome, std::int32_t seconds) {
+    DealEntry* deal = OnTable();
+    if (!deal) {
+        return;
+    }
+    switch (outcome) {
+    case Outcome::Empty:
+        return;
+    case Outcome::Success:
+        deal->end = DealEnd::Solved;
+        deal->seconds = seconds;
+        return;
+    case Outcome::NumberNotDealt:
+    case Outcome::WrongValue:
+    case Outcome::InputError:
+        ++deal->wrongAnswers;
+        return;
+    }
+}
+
+void SessionRecord::HintShown() {
+    if (DealEntry* deal = OnTable()) {
+        ++deal->hints;
+    }
+}
+
+RecordTotals SessionRecord::Overall() const {
+    return Sum(deals_, [](const DealEntry&) { return true; });
+}
+
+RecordTotals SessionRecord::ForLevel(std::optional<Level> level) const {
+    return Sum(deals_, [level](const DealEntry& deal) { return deal.level == level; });
+}
+
+DealEntry* SessionRecord::OnTable() {
+    if (deals_.empty() || deals_.back().end != DealEnd::OnTable) {
+        return nullptr;
+    }
+    return &deals_.back();
+}
+
+} // namespace quorvel

@@ -1,0 +1,72 @@
+// What happened to each deal of this session, kept in memory only: the
+// record window lists it, and nothing of it outlives the program.
+#pragma once
+
+#include "AnswerCheck.h"
+#include "Cards.h"
+#include "Level.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quorvel {
+
+enum class DealEnd {
+    OnTable,    // the deal being played now
+    Solved,     // a right answer
+    DealtAgain, // left for a new deal (F2, the button, a chosen deal)
+};
+
+struct DealEntry {
+    std::array<std::int32_t, CardCount> cards{}; // as dealt: J, Q and K stay 11 to 13
+    std::optional<Level> level;                  // none for a deal that cannot be made
+    DealEnd end = DealEnd::OnTable;
+    std::int32_t seconds = 0; // the count when the deal ended; 0 while on the table
+    int wrongAnswers = 0;     // checked answers that were neither right nor empty
+    int hints = 0;            // hint presses
+};
+
+// The sums over a group of deals. Only deals that are over count: the one on
+// the table would give its level away in the sums by level.
+struct RecordTotals {
+    int played = 0; // solved or dealt again
+    int solved = 0;
+    std::optional<double> meanSeconds;       // of the solved deals; none without one
+    std::optional<std::int32_t> bestSeconds; // the fastest solve
+};
+
+class SessionRecord {
+  public:
+    // A new deal is on the table. The deal before it, if it was still on the
+    // table, ends as dealt again after secondsOfDealBefore. cards are the
+    // four values as dealt (LowestCard to HighestCard); anything else throws
+    // std::invalid_argument and leaves the record as it was.
+    void DealStarted(const CardValues& cards, std::optional<Level> level,
+                     std::int32_t secondsOfDealBefore);
+
+    // A Calculate on the deal on the table: Success ends it as solved after
+    // seconds; NumberNotDealt, WrongValue and InputError count as a wrong
+    // answer; Empty (the box was empty) counts as nothing.
+    void AnswerJudged(Outcome outcome, std::int32_t seconds);
+
+    // A press of the hint on the deal on the table.
+    void HintShown();
+
+    // Every deal in the order dealt; the last may be on the table.
+    const std::vector<DealEntry>& Deals() const { return deals_; }
+    bool Empty() const { return deals_.empty(); }
+
+    // The deals that are over, all of them or those of one level; nullopt as
+    // level means the deals that cannot be made.
+    RecordTotals Overall() const;
+    RecordTotals ForLevel(std::optional<Level> level) const;
+
+  private:
+    DealEntry* OnTable();
+
+    std::vector<DealEntry> deals_;
+};
+
+} // namespace quorvel

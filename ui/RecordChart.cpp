@@ -1,0 +1,221 @@
+#include "RecordChart.h"
+
+#include "RecordTexts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace quorvel {
+
+namespace {
+
+// Room around the plot for the seconds on the left, the unit above and the
+// level marks below, in device-independent pixels.
+constexpr qreal AxisRoom = 40;
+constexpr qreal UnitRoom = 22;
+constexpr qreal MarkRoom = 18;
+constexpr qreal EdgeRoom = 8;
+// A bar and the gap beside it; narrower than MinSlot the marks would not fit.
+constexpr qreal MinSlot = 16;
+constexpr qreal MaxSlot = 36;
+constexpr qreal GapShare = 0.3;
+// A bar of 0 seconds still shows.
+constexpr qreal MinBarHeight = 2;
+constexpr qreal SwatchSize = 9;
+
+qreal OnDevicePixel(qreal x, qreal ratio) {
+    return std::round(x * ratio) / ratio;
+}
+
+std::vector<const DealEntry*> ShownSolves(const std::vector<DealEntry>& deals, const QRectF& plot,
+                                          std::vector<int>* numbers) {
+    std::vector<const DealEntry*> solved;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (deals[i].end == DealEnd::Solved) {
+            solved.push_back(&deals[i]);
+            if (numbers) {
+                numbers->push_back(static_cast<int>(i) + 1);
+            }
+        }
+    }
+    const auto fitting =
+        static_cast<std::size_t>(std::max(1.0, std::floor(plot.width() / MinSlot)));
+    if (solved.size() > fitting) {
+        const auto dropped = static_cast<std::ptrdiff_t>(solved.size() - fitting);
+        solved.erase(solved.begin(), solved.begin() + dropped);
+        if (numbers) {
+            numbers->erase(numbers->begin(), numbers->begin() + dropped);
+        }
+    }
+    return solved;
+}
+
+} // namespace
+
+ChartScale ScaleFor(std::int32_t longestSeconds) {
+    const std::int32_t longest = std::max<std::int32_t>(longestSeconds, 1);
+    for (std::int64_t power = 1;; power *= 10) {
+        for (const std::int64_t factor : {1, 2, 5}) {
+            const std::int64_t step = factor * power;
+            const std::int64_t steps = (longest + step - 1) / step;
+            if (steps <= MaxAxisSteps) {
+                return {static_cast<std::int32_t>(steps * step), static_cast<std::int32_t>(step)};
+            }
+        }
+    }
+}
+
+ChartScale ScaleOfBars(const std::vector<DealEntry>& deals, const QRectF& plot) {
+    std::int32_t longest = 0;
+    for (const DealEntry* deal : ShownSolves(deals, plot, nullptr)) {
+        longest = std::max(longest, deal->seconds);
+    }
+    return ScaleFor(longest);
+}
+
+std::vector<ChartBar> LayOutBars(const std::vector<DealEntry>& deals, const QRectF& plot,
+                                 qreal ratio) {
+    std::vector<int> numbers;
+    const std::vector<const DealEntry*> shown = ShownSolves(deals, plot, &numbers);
+    const ChartScale scale = ScaleOfBars(deals, plot);
+    std::vector<ChartBar> bars;
+    if (shown.empty()) {
+        return bars;
+    }
+    const qreal slot = std::min(MaxSlot, plot.width() / static_cast<qreal>(shown.size()));
+    const qreal gap = slot * GapShare;
+    const qreal bottom = OnDevicePixel(plot.bottom(), ratio);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const qreal left =
+            OnDevicePixel(plot.left() + slot * static_cast<qreal>(i) + gap / 2, ratio);
+        const qreal right =
+            std::max(OnDevicePixel(plot.left() + slot * static_cast<qreal>(i + 1) - gap / 2, ratio),
+                     left + 1 / ratio);
+        const qreal height = std::max(MinBarHeight, plot.height() * shown[i]->seconds / scale.top);
+        const qreal top = OnDevicePixel(bottom - height, ratio);
+        bars.push_back({QRectF(QPointF(left, top), QPointF(right, bottom)), numbers[i],
+                        shown[i]->seconds, shown[i]->level});
+    }
+    return bars;
+}
+
+RecordChart::RecordChart(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    //: The screen-reader name of the chart.
+    setAccessibleName(QCoreApplication::translate("RecordChart", "解出用时图"));
+}
+
+void RecordChart::SetDeals(std::vector<DealEntry> deals) {
+    deals_ = std::move(deals);
+    update();
+}
+
+QRectF RecordChart::PlotArea() const {
+    return QRectF(rect()).adjusted(AxisRoom, UnitRoom, -EdgeRoom, -MarkRoom);
+}
+
+QColor RecordChart::LevelColour(std::optional<Level> level) {
+    // Told apart by colour-blind eyes too; the marks under the bars say it
+    // without colour.
+    if (!level) {
+        return QColor(0x99, 0x99, 0x99);
+    }
+    switch (*level) {
+    case Level::Easy:
+        return QColor(0x44, 0x77, 0xaa);
+    case Level::Medium:
+        return QColor(0xcc, 0xbb, 0x44);
+    case Level::Hard:
+        return QColor(0xaa, 0x33, 0x77);
+    }
+    return {};
+}
+
+QSize RecordChart::sizeHint() const {
+    return {480, 150};
+}
+
+QSize RecordChart::minimumSizeHint() const {
+    return {240, 150};
+}
+
+void RecordChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RecordChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    painter.setFont(font());
+
+    const QRectF plot = PlotArea();
+    const ChartScale scale = ScaleOfBars(deals_, plot);
+    const qreal bottom = OnDevicePixel(plot.bottom(), ratio);
+    const qreal hairline = 1 / ratio;
+    const QColor gridColour = colours.color(QPalette::Midlight);
+    const QColor textColour = colours.color(QPalette::Text);
+
+    // The seconds: a line and a number at every step; lines one device pixel
+    // high, filled rather than stroked so that they stay on whole pixels.
+    for (std::int32_t value = 0; value <= scale.top; value += scale.step) {
+        const qreal y = OnDevicePixel(bottom - plot.height() * value / scale.top, ratio);
+        if (value > 0) {
+            painter.fillRect(QRectF(plot.left(), y - hairline, plot.width(), hairline), gridColour);
+        }
+        const QRectF label(0, y - UnitRoom / 2, AxisRoom - 6, UnitRoom);
+        painter.setPen(textColour);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+    //: The unit of the chart's axis, above the numbers.
+    painter.drawText(QRectF(0, 0, AxisRoom - 6, UnitRoom), Qt::AlignRight | Qt::AlignVCenter,
+                     QCoreApplication::translate("RecordChart", "秒"));
+
+    // The legend, right-aligned above the plot: a swatch and a name per level.
+    const std::optional<Level> levels[] = {Level::Easy, Level::Medium, Level::Hard, std::nullopt};
+    qreal x = plot.right();
+    for (auto level = std::rbegin(levels); level != std::rend(levels); ++level) {
+        const QString name = LevelName(*level);
+        const qreal nameWidth = painter.fontMetrics().horizontalAdvance(name);
+        x -= nameWidth;
+        painter.setPen(textColour);
+        painter.drawText(QRectF(x, 0, nameWidth, UnitRoom), Qt::AlignLeft | Qt::AlignVCenter, name);
+        x -= SwatchSize + 4;
+        const qreal swatchTop = OnDevicePixel((UnitRoom - SwatchSize) / 2, ratio);
+        painter.fillRect(QRectF(OnDevicePixel(x, ratio), swatchTop, SwatchSize, SwatchSize),
+                         LevelColour(*level));
+        x -= 12;
+    }
+
+    const std::vector<ChartBar> bars = LayOutBars(deals_, plot, ratio);
+    for (const ChartBar& bar : bars) {
+        painter.fillRect(bar.rect, LevelColour(bar.level));
+        const QRectF mark(bar.rect.center().x() - MinSlot / 2, bottom + 2, MinSlot, MarkRoom - 2);
+        painter.setPen(textColour);
+        painter.drawText(mark, Qt::AlignHCenter | Qt::AlignTop, LevelMark(bar.level));
+    }
+    if (bars.empty()) {
+        painter.setPen(colours.color(QPalette::PlaceholderText));
+        painter.drawText(plot, Qt::AlignCenter,
+                         QCoreApplication::translate("RecordChart", "还没有解出的牌局。"));
+    }
+
+    // The axes over the grid: the baseline and the seconds' line.
+    const QColor axisColour = colours.color(QPalette::Dark);
+    painter.fillRect(QRectF(plot.left(), bottom, plot.width(), hairline), axisColour);
+    const qreal axisX = OnDevicePixel(plot.left(), ratio) - hairline;
+    painter.fillRect(QRectF(axisX, plot.top(), hairline, bottom + hairline - plot.top()),
+                     axisColour);
+}
+
+} // namespace quorvel

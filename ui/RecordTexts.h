@@ -1,0 +1,41 @@
+// The words of the session record: levels, how a deal ended, the cards as
+// their faces show them, and the record as tab-separated text.
+#pragma once
+
+#include "Level.h"
+#include "SessionRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvel {
+
+// 简单, 中等, 困难; 无解 for a deal that cannot be made.
+QString LevelName(std::optional<Level> level);
+
+// One character that marks the level on the chart, beside its colour.
+QString LevelMark(std::optional<Level> level);
+
+// 已解出, 已跳过, 正在进行.
+QString EndName(DealEnd end);
+
+// The faces the player saw, e.g. "A 5 J 10".
+QString CardsText(const DealEntry& deal);
+
+// "12 秒": a count of seconds, and a mean with one decimal.
+QString SecondsText(std::int32_t seconds);
+QString MeanSecondsText(double seconds);
+
+// The column titles of the list of deals, and one row of it. The level and
+// the seconds of the deal on the table stay empty: its level would give
+// something away, and its seconds are still counting.
+QStringList DealHeaders();
+QStringList DealColumns(int number, const DealEntry& deal);
+
+// The header line and one line per deal, tab-separated, each line ended by
+// a newline: for a spreadsheet.
+QString RecordText(const SessionRecord& record);
+
+} // namespace quorvel

@@ -1,0 +1,230 @@
+#include "U_record.h"
+
+#include "RecordChart.h"
+#include "RecordTexts.h"
+#include "WindowLook.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+using quorvel::Level;
+using quorvel::RecordTotals;
+
+namespace {
+
+constexpr QSize StartSize(600, 560);
+constexpr int TotalsRows = 5;
+constexpr int ColumnPadding = 14;
+
+QTreeWidget* MakeTable(QWidget* parent) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->setAllColumnsShowFocus(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->header()->setSectionsMovable(false);
+    tree->header()->setStretchLastSection(false);
+    return tree;
+}
+
+// Fits the columns to their texts, headers included.
+void FitColumns(QTreeWidget* tree) {
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        tree->resizeColumnToContents(column);
+        tree->setColumnWidth(column, tree->columnWidth(column) + ColumnPadding);
+    }
+}
+
+QString TimeOrDash(const std::optional<double>& seconds) {
+    return seconds ? quorvel::MeanSecondsText(*seconds) : QStringLiteral("—");
+}
+
+QString TimeOrDash(const std::optional<std::int32_t>& seconds) {
+    return seconds ? quorvel::SecondsText(*seconds) : QStringLiteral("—");
+}
+
+} // namespace
+
+TFrm_Record::TFrm_Record(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Frm_Record"));
+    setFont(quorvel::WindowFont());
+    // Closing the main window ends the program even while the record is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Lab_Empty = new QLabel(this);
+    Lab_Empty->setObjectName(QStringLiteral("Lab_Empty"));
+    Lab_Empty->setAlignment(Qt::AlignCenter);
+    Lab_Empty->setWordWrap(true);
+
+    Tree_Totals = MakeTable(this);
+    Tree_Totals->setObjectName(QStringLiteral("Tree_Totals"));
+    Tree_Totals->setColumnCount(5);
+    Tree_Totals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Tree_Totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < TotalsRows; ++row) {
+        Tree_Totals->addTopLevelItem(new QTreeWidgetItem(Tree_Totals));
+    }
+
+    Chart = new quorvel::RecordChart(this);
+    Chart->setObjectName(QStringLiteral("Chart"));
+
+    Tree_Deals = MakeTable(this);
+    Tree_Deals->setObjectName(QStringLiteral("Tree_Deals"));
+    Tree_Deals->setColumnCount(static_cast<int>(quorvel::DealHeaders().size()));
+
+    Lab_Memory = new QLabel(this);
+    Lab_Memory->setObjectName(QStringLiteral("Lab_Memory"));
+    Lab_Memory->setWordWrap(true);
+
+    Btn_Copy = new QPushButton(this);
+    Btn_Copy->setObjectName(QStringLiteral("Btn_Copy"));
+    Btn_Close = new QPushButton(this);
+    Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Lab_Memory, 1);
+    buttons->addWidget(Btn_Copy);
+    buttons->addWidget(Btn_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Lab_Empty, 1);
+    layout->addWidget(Tree_Totals);
+    layout->addWidget(Chart);
+    layout->addWidget(Tree_Deals, 1);
+    layout->addLayout(buttons);
+
+    connect(Btn_Copy, &QPushButton::clicked, this, [this] { Btn_CopyClick(Btn_Copy); });
+    connect(Btn_Close, &QPushButton::clicked, this, &QWidget::close);
+
+    SetTexts();
+    Refill();
+    resize(StartSize);
+}
+
+TFrm_Record::~TFrm_Record() = default;
+
+void TFrm_Record::SetTexts() {
+    setWindowTitle(tr("成绩记录"));
+    Lab_Empty->setText(tr("这次还没有发牌。每发一局牌，都会记在这里。"));
+    Lab_Memory->setText(tr("记录只在内存中，不写入磁盘，退出游戏后即消失。"));
+    Btn_Copy->setText(tr("复制"));
+    Btn_Copy->setToolTip(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    Btn_Close->setText(tr("关闭"));
+
+    Tree_Totals->setHeaderLabels(
+        {tr("等级"), tr("已玩"), tr("解出"), tr("平均用时"), tr("最快用时")});
+    Tree_Totals->headerItem()->setToolTip(1, tr("解出或跳过的牌局；正在进行的一局结束后才计入。"));
+    Tree_Deals->setHeaderLabels(quorvel::DealHeaders());
+}
+
+void TFrm_Record::ShowRecord(const quorvel::SessionRecord& record) {
+    record_ = record;
+    Refill();
+}
+
+void TFrm_Record::Refill() {
+    const bool empty = record_.Empty();
+    Lab_Empty->setVisible(empty);
+    Tree_Totals->setVisible(!empty);
+    Chart->setVisible(!empty);
+    Tree_Deals->setVisible(!empty);
+    Btn_Copy->setEnabled(!empty);
+
+    const std::array<std::optional<Level>, TotalsRows - 1> levels = {Level::Easy, Level::Medium,
+                                                                     Level::Hard, std::nullopt};
+    for (int row = 0; row < TotalsRows; ++row) {
+        const bool overall = row == 0;
+        const std::optional<Level> level = overall ? std::nullopt : levels[row - 1];
+        const RecordTotals totals = overall ? record_.Overall() : record_.ForLevel(level);
+        QTreeWidgetItem* item = Tree_Totals->topLevelItem(row);
+        item->setText(0, overall ? tr("全部") : quorvel::LevelName(level));
+        QFont font = Tree_Totals->font();
+        font.setBold(overall);
+        for (int column = 0; column < Tree_Totals->columnCount(); ++column) {
+            item->setFont(column, font);
+        }
+        item->setText(1, QString::number(totals.played));
+        item->setText(2, QString::number(totals.solved));
+        item->setText(3, TimeOrDash(totals.meanSeconds));
+        item->setText(4, TimeOrDash(totals.bestSeconds));
+        for (int column = 1; column < Tree_Totals->columnCount(); ++column) {
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    FitColumns(Tree_Totals);
+    // Every row shows, without a scroll bar.
+    const int rows = Tree_Totals->sizeHintForRow(0) * TotalsRows;
+    Tree_Totals->setFixedHeight(rows + Tree_Totals->header()->sizeHint().height() +
+                                2 * Tree_Totals->frameWidth());
+
+    Chart->SetDeals(record_.Deals());
+
+    const int oldCount = Tree_Deals->topLevelItemCount();
+    Tree_Deals->clear();
+    int number = 0;
+    for (const quorvel::DealEntry& deal : record_.Deals()) {
+        auto* item = new QTreeWidgetItem(quorvel::DealColumns(++number, deal));
+        for (const int column : {0, 4, 5, 6}) {
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        Tree_Deals->addTopLevelItem(item);
+    }
+    FitColumns(Tree_Deals);
+    if (Tree_Deals->topLevelItemCount() > oldCount) {
+        Tree_Deals->scrollToBottom(); // the newest deal in view
+    }
+}
+
+void TFrm_Record::ShowAndBringToFront() {
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TFrm_Record::Btn_CopyClick(QObject* /*Sender*/) {
+    if (record_.Empty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(quorvel::RecordText(record_));
+}
+
+void TFrm_Record::setVisible(bool visible) {
+    if (visible && !placed_) {
+        quorvel::CentreOnScreen(*this);
+        placed_ = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+// Ctrl+C reaches the window from the lists and the buttons alike: none of
+// them takes it.
+void TFrm_Record::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        Btn_CopyClick(this);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrm_Record::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        Refill();
+    }
+    QWidget::changeEvent(event);
+}
