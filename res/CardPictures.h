@@ -7,8 +7,8 @@
 namespace quorvel {
 
 // The 71 x 96 picture with the given picture number (Cards.h), loaded afresh
-// on every call. Only 100 to 113 exist; another number gives an empty picture
-// (and trips an assertion in a debug build).
+// on every call. Only CardBackPicture to LastCardPicture exist; another number
+// gives an empty picture (and trips an assertion in a debug build).
 QPixmap LoadCardPicture(int pictureNumber);
 
 // The picture stretched to `size` device pixels without smoothing: every pixel

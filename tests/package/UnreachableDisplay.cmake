@@ -1,17 +1,18 @@
 # The game told to show itself on a display that no server holds: one line on
 # standard error that names the display, nothing on standard output, exit
 # code 1 (Qt alone would abort with a screenful of plugin names).
-# Run as: cmake -DGAME=<quorvel> -DWORK_DIR=<dir> -P UnreachableDisplay.cmake
+# Run as: cmake -DGAME=<quorvel> -P UnreachableDisplay.cmake
 
 # An X display number that no server on this machine uses.
 set(number 90)
 while(EXISTS /tmp/.X11-unix/X${number} OR EXISTS /tmp/.X${number}-lock)
   math(EXPR number "${number} + 1")
 endwhile()
-# An empty runtime directory, so that no Wayland socket can be found in it.
-set(runtime ${WORK_DIR}/no-wayland-runtime)
-file(REMOVE_RECURSE ${runtime})
-file(MAKE_DIRECTORY ${runtime})
+# An empty runtime directory, so that no Wayland socket can be found in it,
+# with a short path wherever the tree lies: beyond 108 bytes for the socket's
+# path Qt would say so on stderr before the game's own line.
+execute_process(COMMAND mktemp -d /tmp/quorvel-runtime-XXXXXX
+  OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 set(cases
   "x11|--unset=WAYLAND_DISPLAY|DISPLAY=:${number}|DISPLAY=:${number}"
@@ -33,6 +34,7 @@ foreach(case IN LISTS cases)
     string(APPEND failures "${name}: exit code ${rc}, stdout '${out}', stderr '${err}'\n")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${runtime})
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -62,6 +62,22 @@ done
 [[ ! -e $root/usr/bin ]] || fail "the package holds /usr/bin: $(ls "$root/usr/bin")"
 grep -qx 'Exec=/usr/games/quorvel' "$root/usr/share/applications/com.example.quorvel.desktop" ||
   fail "the desktop entry does not start /usr/games/quorvel"
+# The menu finds the entry's icon by name in the hicolor theme, and a
+# software centre starts the game through the desktop file that the metainfo
+# names: both names must be files that the package installs.
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/com.example.quorvel.desktop")
+[[ -n $icon ]] || fail "the desktop entry names no icon"
+icons=$(cd "$root" && find usr/share/icons/hicolor -path "*/apps/*" \( -name "$icon.png" -o -name "$icon.svg" \) | sort)
+[[ -n $icons ]] || fail "the desktop entry's Icon=$icon is no icon in the package's hicolor theme"
+echo "-- Icon=$icon: ${icons//$'\n'/ }"
+launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
+  "$root/usr/share/metainfo/com.example.quorvel.metainfo.xml")
+[[ -n $launchables ]] || fail "the metainfo names no desktop file to launch"
+for launchable in $launchables; do
+  [[ -f $root/usr/share/applications/$launchable ]] ||
+    fail "the metainfo launches $launchable, which the package does not install"
+  echo "-- launchable: usr/share/applications/$launchable"
+done
 desktop-file-validate "$root/usr/share/applications/com.example.quorvel.desktop" ||
   fail "the installed desktop entry does not validate"
 bash "$(dirname "$0")/man.sh" "$root"/usr/share/man/man6/*.6.gz ||

@@ -3,7 +3,7 @@
 # (apt-get install ./quorvel_*.deb, every dependency from the mirror through
 # the package's own fields), plays it there in X and in Wayland, and purges
 # it. Takes a few minutes and needs Debian's mirror: run by hand, through
-# ctest -L fresh-root (after the package test has built the package), or as
+# ctest -L '^newroot$' (after the package test has built the package), or as
 #   fresh-root.sh DIR_WITH_THE_DEB
 # as root (tools/fresh-root.sh builds the root).
 set -euo pipefail

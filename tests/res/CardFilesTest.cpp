@@ -95,9 +95,11 @@ std::vector<Rgb> Region(const Bitmap24& card, int x0, int y0, int x1, int y1) {
     return pixels;
 }
 
-class EveryPicture : public testing::TestWithParam<int> {};
+// Every picture, the back and the faces; the rows are named by picture number.
+class Picture : public testing::TestWithParam<int> {};
 
-TEST_P(EveryPicture, IsA71By96TwentyFourBitUncompressedBitmapWithoutColourTable) {
+// 71 x 96, 24 bits a pixel, uncompressed, no colour table.
+TEST_P(Picture, IsA71x96Bmp24) {
     const Bitmap24 card = LoadCard(GetParam());
     const Bytes& b = card.bytes();
     ASSERT_EQ(b.size(), 14u + 20776u);
@@ -119,7 +121,7 @@ TEST_P(EveryPicture, IsA71By96TwentyFourBitUncompressedBitmapWithoutColourTable)
     }
 }
 
-TEST_P(EveryPicture, UsesOnlyThePureColours) {
+TEST_P(Picture, UsesPureColours) {
     const Bitmap24 card = LoadCard(GetParam());
     for (const Rgb& c : ColoursIn(card, 0, 0, Width - 1, Height - 1)) {
         for (int channel : {c.r, c.g, c.b}) {
@@ -128,7 +130,8 @@ TEST_P(EveryPicture, UsesOnlyThePureColours) {
     }
 }
 
-TEST_P(EveryPicture, HasAOnePixelBlackFrameWithSquareCorners) {
+// One pixel of black all round, with square corners.
+TEST_P(Picture, HasAThinBlackFrame) {
     const Bitmap24 card = LoadCard(GetParam());
     EXPECT_EQ(ColoursIn(card, 0, 0, Width - 1, 0), std::set<Rgb>{Black}) << "top edge";
     EXPECT_EQ(ColoursIn(card, 0, Height - 1, Width - 1, Height - 1), std::set<Rgb>{Black})
@@ -145,11 +148,13 @@ TEST_P(EveryPicture, HasAOnePixelBlackFrameWithSquareCorners) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, EveryPicture, testing::Range(100, 114));
+INSTANTIATE_TEST_SUITE_P(Card, Picture, testing::Range(100, 114),
+                         testing::PrintToStringParamName());
 
-class EveryFace : public testing::TestWithParam<int> {};
+class Face : public testing::TestWithParam<int> {};
 
-TEST_P(EveryFace, IsWhiteWithTheIndexInTheSuitColourTurnedRoundInTheOppositeCorner) {
+// White, with the index in the suit colour, turned round in the opposite corner.
+TEST_P(Face, IsWhiteWithTurnedIndex) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
     const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;
@@ -165,13 +170,13 @@ TEST_P(EveryFace, IsWhiteWithTheIndexInTheSuitColourTurnedRoundInTheOppositeCorn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, EveryFace, testing::Range(101, 114));
+INSTANTIATE_TEST_SUITE_P(Card, Face, testing::Range(101, 114), testing::PrintToStringParamName());
 
 // Ace and number cards: nothing but white and the suit colour, and as many
 // separate pips as the card's value between the two corner indices.
 class PipCard : public testing::TestWithParam<int> {};
 
-TEST_P(PipCard, ShowsItsValueInPipsOfItsSuitColourOnly) {
+TEST_P(PipCard, ShowsValueInPips) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
     const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;
@@ -179,7 +184,8 @@ TEST_P(PipCard, ShowsItsValueInPipsOfItsSuitColourOnly) {
     EXPECT_EQ(Blobs(card, ink, 12, 1, 58, Height - 2), number - 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, PipCard, testing::Range(101, 111));
+INSTANTIATE_TEST_SUITE_P(Card, PipCard, testing::Range(101, 111),
+                         testing::PrintToStringParamName());
 
 TEST(CourtCards, ShowAColourfulFigure) {
     for (int number : {111, 112, 113}) {
@@ -191,7 +197,8 @@ TEST(CourtCards, ShowAColourfulFigure) {
     }
 }
 
-TEST(Faces, CarryTheSuitOfTheirValueAndARankOfTheirOwn) {
+// Each face carries the suit of its value and a rank of its own.
+TEST(Faces, ShowSuitAndOwnRank) {
     // Suit signs under the rank: identical within a suit, different between
     // suits, so that a face drawn in the wrong suit stands out.
     std::map<Suit, std::vector<Rgb>> signs;
@@ -215,7 +222,8 @@ TEST(Faces, CarryTheSuitOfTheirValueAndARankOfTheirOwn) {
     EXPECT_EQ(distinct.size(), 4u) << "two suits share one sign";
 }
 
-TEST(CardBack, IsABeachUnderACyanSkyWithTheSunTopRight) {
+// A beach under a cyan sky, the sun top right.
+TEST(CardBack, IsABeachUnderTheSun) {
     const Bitmap24 back = LoadCard(100);
     // Sky: the top of the scene is mostly cyan, the sun yellow in the top-right corner.
     EXPECT_GT(Count(back, Cyan, 4, 4, 66, 12), (63 * 9) / 2);

@@ -27,7 +27,8 @@ QByteArray Read(const QString& path) {
     return file.readAll();
 }
 
-TEST(Resources, HoldTheCommittedFilesUnderTheirPaths) {
+// The committed files, each under its path in the program.
+TEST(Resources, HoldTheCommittedFiles) {
     for (int number = 100; number <= 113; ++number) {
         const QString name = QStringLiteral("cards/%1.bmp").arg(number);
         EXPECT_EQ(Read(":/" + name), Read(SourceRes(name))) << name.toStdString();
@@ -36,7 +37,8 @@ TEST(Resources, HoldTheCommittedFilesUnderTheirPaths) {
     EXPECT_EQ(Read(":/about/Image1.ico"), Read(SourceRes("about/Image1.ico")));
 }
 
-TEST(LoadCardPicture, GivesEachNumbersOwn71By96Picture) {
+// Each picture number its own 71 x 96 picture.
+TEST(LoadCardPicture, GivesEachItsOwn) {
     for (int number = quorvel::CardBackPicture; number <= quorvel::LastCardPicture; ++number) {
         SCOPED_TRACE(number);
         const QPixmap picture = LoadCardPicture(number);
@@ -48,7 +50,7 @@ TEST(LoadCardPicture, GivesEachNumbersOwn71By96Picture) {
     }
 }
 
-TEST(LoadCardPicture, LoadsAfreshOnEveryCall) {
+TEST(LoadCardPicture, LoadsAfresh) {
     const QPixmap first = LoadCardPicture(113);
     const QPixmap second = LoadCardPicture(113);
     EXPECT_NE(first.cacheKey(), second.cacheKey()) << "the second call was served from a cache";
@@ -56,7 +58,8 @@ TEST(LoadCardPicture, LoadsAfreshOnEveryCall) {
 }
 
 #ifndef QT_NO_DEBUG
-TEST(LoadCardPictureDeathTest, RejectsNumbersOutsideTheSetInDebugBuilds) {
+// In a debug build, a number outside the set trips an assertion.
+TEST(PictureDeathTest, RejectsOtherNumbers) {
     for (int number : {99, 114, 0, -1}) {
         EXPECT_DEATH(LoadCardPicture(number), "picture number outside 100 to 113") << number;
     }
@@ -69,7 +72,8 @@ QImage IconImage(const QString& path) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(ApplicationIcon, Is32By32WithSeeThroughCorners) {
+// 32 x 32, with see-through corners.
+TEST(ApplicationIcon, Is32x32SeeThrough) {
     const QIcon icon = ApplicationIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
@@ -81,7 +85,7 @@ TEST(ApplicationIcon, Is32By32WithSeeThroughCorners) {
     }
 }
 
-TEST(AboutPicture, IsTheApplicationIconsImage) {
+TEST(AboutPicture, IsTheIconsImage) {
     EXPECT_EQ(IconImage(":/about/Image1.ico"), IconImage(":/icons/MAINICON.ico"));
 }
 
@@ -101,7 +105,8 @@ void ExpectScaledIcon(const QImage& png, const QImage& icon, int scale) {
     }
 }
 
-TEST(DesktopIcons, AreTheIconScaledUpByWholeFactors) {
+// The icon scaled up by whole factors.
+TEST(DesktopIcons, AreTheIconScaledUp) {
     const QImage icon = IconImage(SourceRes("icons/MAINICON.ico"));
     for (int scale : {1, 2, 4}) {
         SCOPED_TRACE(scale);
@@ -112,7 +117,8 @@ TEST(DesktopIcons, AreTheIconScaledUpByWholeFactors) {
     }
 }
 
-TEST(PngEncoder, SplitsLargePicturesIntoSeveralStoredBlocks) {
+// A large picture goes into several stored blocks.
+TEST(PngEncoder, SplitsLargePictures) {
     // 256 x 256 one-byte pixels plus filter bytes pass the 65,535-byte limit
     // of one stored deflate block.
     const cardgen::Bytes bytes = cardgen::EncodePng(cardgen::DrawIcon(), 8);

@@ -36,7 +36,8 @@ std::set<int> OpaqueIndices(const Icon4& icon, int x0, int y0, int x1, int y1) {
     return indices;
 }
 
-TEST(IconFile, HoldsOne32By32SixteenColourImageWithAMask) {
+// One 32 x 32 image in sixteen colours, with a mask.
+TEST(IconFile, Is32x32In16Colours) {
     const Icon4 icon = LoadIcon();
     const Bytes& b = icon.bytes();
     ASSERT_EQ(b.size(), 6u + 16u + 40u + 64u + 32u * 16u + 32u * 4u);
@@ -64,7 +65,8 @@ TEST(IconFile, HoldsOne32By32SixteenColourImageWithAMask) {
     }
 }
 
-TEST(IconFile, IsSeeThroughAroundAndBetweenTheSigns) {
+// See-through around the signs and between them.
+TEST(IconFile, IsSeeThroughAroundSigns) {
     const Icon4 icon = LoadIcon();
     for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {
         EXPECT_TRUE(icon.seeThrough(x, y)) << "corner " << x << "," << y;
@@ -87,7 +89,8 @@ TEST(IconFile, IsSeeThroughAroundAndBetweenTheSigns) {
     }
 }
 
-TEST(IconFile, ShowsFourSignsTwoByTwoAndAYellowNumber) {
+// Four suit signs two by two, and a yellow number.
+TEST(IconFile, ShowsFourSignsAnd24) {
     const Icon4 icon = LoadIcon();
     EXPECT_TRUE(OpaqueIndices(icon, 0, 0, 15, 8).count(BlackIndex)) << "black spade, top left";
     EXPECT_FALSE(OpaqueIndices(icon, 0, 0, 15, 8).count(RedIndex))
@@ -106,7 +109,7 @@ TEST(IconFile, ShowsFourSignsTwoByTwoAndAYellowNumber) {
     EXPECT_GT(yellow, 80) << "large digits across the middle";
 }
 
-TEST(IconFile, AboutWindowCopyIsTheSameImage) {
+TEST(IconFile, AboutCopyIsTheSame) {
     EXPECT_EQ(ReadFile(ResPath("about/Image1.ico")), LoadIcon().bytes());
 }
 

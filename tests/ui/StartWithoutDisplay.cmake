@@ -3,13 +3,13 @@
 # counts as a display: the game tries it, and when its socket is not there
 # says that it cannot open it rather than that there is none.
 # Run as: cmake -DGAME=<quorvel> -P StartWithoutDisplay.cmake
-# (in script mode CMAKE_CURRENT_BINARY_DIR is the working directory, which
-# CTest sets to the test's build directory)
 
 # An empty runtime directory, so that no Wayland socket can be found in it.
-set(runtime ${CMAKE_CURRENT_BINARY_DIR}/start-without-display-runtime)
-file(REMOVE_RECURSE ${runtime})
-file(MAKE_DIRECTORY ${runtime})
+# It has a short path of its own, wherever the tree lies: a Wayland socket's
+# path must fit in 108 bytes, and beyond that Qt says so on stderr before
+# the game's own line.
+execute_process(COMMAND mktemp -d /tmp/quorvel-runtime-XXXXXX
+  OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 # name | the display variables, comma-separated | the line expected on stderr (a regex)
 set(cases
@@ -38,6 +38,7 @@ foreach(case IN LISTS cases)
     string(APPEND failures "${name}: expected one line matching '${expected}' on stderr, got: ${err}\n")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${runtime})
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -16,7 +16,12 @@ Canvas DrawCardPicture(int pictureNumber);
 Canvas DrawCardBack();
 Canvas DrawFace(int value, Suit suit);
 
-// Upper half of a court card's figure (value 11, 12 or 13), 45 x 40; the
+// The court cards are the three highest values.
+constexpr int Jack = quorvel::HighestCard - 2;
+constexpr int Queen = quorvel::HighestCard - 1;
+constexpr int King = quorvel::HighestCard;
+
+// Upper half of a court card's figure (Jack, Queen or King), 45 x 40; the
 // lower half is the same turned upside down.
 Art CourtHalf(int value, Suit suit);
 constexpr int CourtHalfWidth = 45;

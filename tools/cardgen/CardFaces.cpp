@@ -112,9 +112,9 @@ void DrawCourt(Canvas& card, int value, Suit suit) {
 
 Canvas DrawFace(int value, Suit suit) {
     Canvas card(CardWidth, CardHeight, Colour::White);
-    if (value == 1) {
+    if (value == quorvel::LowestCard) {
         DrawAce(card, suit);
-    } else if (value <= 10) {
+    } else if (value < Jack) {
         DrawPips(card, value, suit);
     } else {
         DrawCourt(card, value, suit);

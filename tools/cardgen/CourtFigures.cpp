@@ -230,11 +230,11 @@ struct Figure {
 
 Figure FigureOf(int value) {
     switch (value) {
-    case 11:
+    case Jack:
         return {JackLeftHalf, {{HalberdHead, 36, 1}, {Fist, 37, 31}, {Plume, 18, 0}}, 39, 11, 32};
-    case 12:
+    case Queen:
         return {QueenLeftHalf, {{Rose, 35, 21}}, 0, 0, -1};
-    case 13:
+    case King:
         return {KingLeftHalf, {{SceptreHead, 37, 0}, {Fist, 37, 33}}, 38, 7, 36};
     default:
         throw std::invalid_argument("no court figure for value " + std::to_string(value));

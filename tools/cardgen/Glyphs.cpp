@@ -11,7 +11,7 @@ namespace {
 
 // Rank index, a bold 6 x 9 face (the 10 squeezed into 10 x 9): two-pixel
 // stems still read well once the card is shown at twice its size.
-const Art Ranks[13] = {
+const Art Ranks[quorvel::HighestCard] = {
     { // A
         "..##..",
         ".####.",
@@ -304,10 +304,10 @@ Colour SuitColour(Suit suit) {
 }
 
 Art RankGlyph(int value) {
-    if (value < 1 || value > 13) {
+    if (value < quorvel::LowestCard || value > quorvel::HighestCard) {
         throw std::invalid_argument("no rank glyph for value " + std::to_string(value));
     }
-    return Ranks[value - 1];
+    return Ranks[value - quorvel::LowestCard];
 }
 
 Art SmallSuitSign(Suit suit) {

@@ -11,7 +11,7 @@ using quorvel::Suit;
 
 Colour SuitColour(Suit suit);
 
-// Card value 1 (A) to 13 (K); '#' pixels take the suit colour.
+// Card value LowestCard (A) to HighestCard (K); '#' pixels take the suit colour.
 Art RankGlyph(int value);
 // About 7 x 8, for the corner index under the rank.
 Art SmallSuitSign(Suit suit);

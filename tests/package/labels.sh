@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The CTest labels pick what they name and nothing else: ctest -L takes a
+# regular expression, so no label's name may hold another's (ctest -L res
+# would also run a label "fresh-root"), and the labels that
+# tools/run-tests.sh and debian/rules leave out (-LE '^(a|b)$') must all
+# exist, or a renamed label slips into CI or into the package build.
+#   labels.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build=$2
+fail=0
+
+# The labels of this build, and those that the CMake files give in builds
+# with other options (the fuzzers, the Debian root).
+mapfile -t labels < <({
+  ctest --test-dir "$build" --print-labels | sed -n 's/^  //p'
+  find "$source_dir/tests" -name CMakeLists.txt -exec grep -ohE 'LABELS [a-z0-9-]+' {} + | cut -d' ' -f2
+} | sort -u)
+echo "-- labels: ${labels[*]}"
+((${#labels[@]} > 1)) || { echo "FAIL: ctest lists no labels in $build" >&2; exit 1; }
+for a in "${labels[@]}"; do
+  for b in "${labels[@]}"; do
+    if [[ $a != "$b" && $a == *"$b"* ]]; then
+      echo "FAIL: label '$a' holds label '$b': ctest -L $b runs both" >&2
+      fail=1
+    fi
+  done
+done
+
+for file in tools/run-tests.sh debian/rules; do
+  selections=$(grep -oE -- "-LE? '[^']*'" "$source_dir/$file" || true)
+  [[ -n $selections ]] || { echo "FAIL: $file selects no labels" >&2; fail=1; }
+  while read -r option expression; do
+    expression=${expression//\'/}
+    expression=${expression//\$\$/\$}
+    if [[ ! $expression =~ ^\^\(([a-z0-9|-]+)\)\$$ ]]; then
+      echo "FAIL: $file: $option $expression is not anchored as '^(a|b)\$'" >&2
+      fail=1
+      continue
+    fi
+    IFS='|' read -ra named <<<"${BASH_REMATCH[1]}"
+    for name in "${named[@]}"; do
+      if [[ " ${labels[*]} " != *" $name "* ]]; then
+        echo "FAIL: $file: $option names '$name', which no test carries" >&2
+        fail=1
+      fi
+    done
+    echo "-- $file: $option $expression"
+  done <<<"$selections"
+done
+exit $fail
