@@ -14,13 +14,7 @@ struct CardLetter {
     std::int32_t card;
 };
 
-// The ace is the lowest card; jack, queen and king are the three highest.
-constexpr CardLetter CardLetters[] = {
-    {'A', LowestCard},
-    {'J', HighestCard - 2},
-    {'Q', HighestCard - 1},
-    {'K', HighestCard},
-};
+constexpr CardLetter CardLetters[] = {{'A', Ace}, {'J', Jack}, {'Q', Queen}, {'K', King}};
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {

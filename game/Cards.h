@@ -14,12 +14,18 @@ constexpr int CardCount = 4;
 constexpr int LowestCard = 1;
 constexpr int HighestCard = 13;
 
+// The ace is the lowest card; jack, queen and king are the three highest.
+constexpr int Ace = LowestCard;
+constexpr int Jack = HighestCard - 2;
+constexpr int Queen = HighestCard - 1;
+constexpr int King = HighestCard;
+
 // The value a right answer makes.
 constexpr std::int32_t TargetValue = 24;
 
 // The number check counts J, Q and K as 1, like the ace.
 constexpr std::int32_t CountedValue(std::int32_t card) {
-    return card > 10 ? 1 : card;
+    return card >= Jack ? Ace : card;
 }
 
 // Picture numbers: 100 is the card back, 100 + value the face of the card of

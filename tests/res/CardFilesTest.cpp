@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-using namespace restest;
+using namespace quorvel::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <set>
 
-using namespace restest;
+using namespace quorvel::test;
 
 namespace {
 

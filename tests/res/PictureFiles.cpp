@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace restest {
+namespace quorvel::test {
 
 std::string ResPath(const std::string& relative) {
     return std::string(QUORVEL_RES_DIR) + "/" + relative;
@@ -58,4 +58,4 @@ bool Icon4::seeThrough(int x, int y) const {
     return (bytes_.at(p) >> (7 - x % 8) & 1) != 0;
 }
 
-} // namespace restest
+} // namespace quorvel::test

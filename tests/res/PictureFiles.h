@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace restest {
+namespace quorvel::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -61,4 +61,4 @@ class Icon4 {
     Bytes bytes_;
 };
 
-} // namespace restest
+} // namespace quorvel::test

@@ -16,10 +16,9 @@ Canvas DrawCardPicture(int pictureNumber);
 Canvas DrawCardBack();
 Canvas DrawFace(int value, Suit suit);
 
-// The court cards are the three highest values.
-constexpr int Jack = quorvel::HighestCard - 2;
-constexpr int Queen = quorvel::HighestCard - 1;
-constexpr int King = quorvel::HighestCard;
+using quorvel::Jack;
+using quorvel::King;
+using quorvel::Queen;
 
 // Upper half of a court card's figure (Jack, Queen or King), 45 x 40; the
 // lower half is the same turned upside down.
