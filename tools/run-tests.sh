@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== build 1: gcc, -Werror"
 cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON >/dev/null
 cmake --build build/gcc -j "$jobs"
-ctest --test-dir build/gcc --output-on-failure -j "$jobs" -LE '^(fuzz|newroot)$'
+ctest --test-dir build/gcc --output-on-failure -j "$jobs" -LE '^(fuzz|newroot|autopkgtest)$'
 
 echo "== build 2: clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzzers"
 CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -26,4 +26,4 @@ cmake --build build/asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^(e2e|package|newroot|setup)$'
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^(e2e|package|newroot|autopkgtest|setup)$'
