@@ -305,12 +305,12 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint count")
         << hintPresses({1, 2, 3, 4}, 1)
         << QStringLiteral("These four cards make 24 with each card used once, in 4 ways. "
-                          "Press F3 again to see them one by one.")
+                          "Press F3 again to see them one by one. Level: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint count of one way")
         << hintPresses({1, 1, 1, 8}, 1)
         << QStringLiteral("These four cards make 24 with each card used once, in 1 way. "
-                          "Press F3 again to see it.")
+                          "Press F3 again to see it. Level: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint answer") << hintPresses({1, 2, 3, 4}, 2)
                                  << QStringLiteral("Answer 1 of 4: 1*2*3*4=24") << hint
