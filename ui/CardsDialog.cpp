@@ -18,10 +18,6 @@ namespace {
 // A bad card is named up to this many characters, so the message stays short.
 constexpr int MaxShownCharacters = 12;
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("CardsDialog", text);
-}
-
 // "A、J、Q、K": the cards written as letters.
 QString CardLetters() {
     QStringList letters;
@@ -32,7 +28,7 @@ QString CardLetters() {
         }
     }
     //: Between the card letters A, J, Q, K in a list.
-    return letters.join(Translate("、"));
+    return letters.join(QCoreApplication::translate("CardsDialog", "、"));
 }
 
 QString Shown(const QString& word) {
@@ -48,7 +44,9 @@ CardsReading ReadCardsText(const QString& text) {
         QStringLiteral("[\\s,\\x{FF0C}\\x{3001}\\x{3000}]+"));
     const QStringList words = text.split(Separators, Qt::SkipEmptyParts);
     if (words.size() != CardCount) {
-        return {{}, Translate("需要四张牌，输入了%1张。").arg(words.size())};
+        return {{},
+                QCoreApplication::translate("CardsDialog", "需要四张牌，输入了%1张。")
+                    .arg(words.size())};
     }
     CardsReading reading;
     for (const QString& word : words) {
@@ -58,16 +56,17 @@ CardsReading ReadCardsText(const QString& text) {
             reading.cards.push_back(card.value);
             continue;
         case CardWordKind::OutOfRange:
-            return {{},
-                    Translate("没有“%1”这张牌：牌的数在%2到%3之间。")
-                        .arg(Shown(word))
-                        .arg(LowestCard)
-                        .arg(HighestCard)};
+            return {
+                {},
+                QCoreApplication::translate("CardsDialog", "没有“%1”这张牌：牌的数在%2到%3之间。")
+                    .arg(Shown(word))
+                    .arg(LowestCard)
+                    .arg(HighestCard)};
         case CardWordKind::NoCard:
             break;
         }
         return {{},
-                Translate("“%1”不是牌：请写%2到%3的数，或%4。")
+                QCoreApplication::translate("CardsDialog", "“%1”不是牌：请写%2到%3的数，或%4。")
                     .arg(Shown(word))
                     .arg(LowestCard)
                     .arg(HighestCard)
@@ -80,11 +79,12 @@ CardsDialog::CardsDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CardsDialog>()) {
     ui->setupUi(this);
     setWindowFlags(FixedSizeWindowFlags(Qt::Dialog, MinimiseBox::None));
-    ui->Lab_Prompt->setText(tr("四张牌，各为%1到%2的数或%3，用空格或逗号隔开(&C)：")
+    ui->Lab_Prompt->setText(QCoreApplication::translate(
+                                "CardsDialog", "四张牌，各为%1到%2的数或%3，用空格或逗号隔开(&C)：")
                                 .arg(LowestCard)
                                 .arg(HighestCard)
                                 .arg(CardLetters()));
-    ui->E_Cards->setAccessibleName(tr("四张牌"));
+    ui->E_Cards->setAccessibleName(QCoreApplication::translate("CardsDialog", "四张牌"));
     connect(ui->Buttons, &QDialogButtonBox::accepted, this, &CardsDialog::accept);
     connect(ui->Buttons, &QDialogButtonBox::rejected, this, &CardsDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

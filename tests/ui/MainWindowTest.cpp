@@ -559,12 +559,12 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
     QTest::addColumn<quorvel::CardValues>("cards");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QStringList>("boxes"); // after the count box, one per answer
-    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << QStringLiteral(QStringLiteral("简单"))
+    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << QStringLiteral("简单")
                              << QStringList{
                                     AnswerText(1, 4, "1*2*3*4"), AnswerText(2, 4, "2*3*4/1"),
                                     AnswerText(3, 4, "(1+2+3)*4"), AnswerText(4, 4, "(1+3)*(2+4)")};
     // The queen is typed as 1; the answers that divide evenly come first.
-    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << QStringLiteral(QStringLiteral("中等"))
+    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << QStringLiteral("中等")
                              << QStringList{
                                     AnswerText(1, 5, "(1+3)*8-8"), AnswerText(2, 5, "(3-1)*8+8"),
                                     AnswerText(3, 5, "(1+8)*8/3"),
@@ -587,8 +587,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
          << AnswerText(12, 14, "3/2*4*6", {"这里3/2得1：除法舍去余数。"})
          << AnswerText(13, 14, "4*6-2/3", {"这里2/3得0：除法舍去余数。"})
          << AnswerText(14, 14, "4*6/(3/2)", {"这里3/2得1：除法舍去余数。"});
-    QTest::newRow("2 3 4 6") << Values({2, 3, 4, 6}) << QStringLiteral(QStringLiteral("中等"))
-                             << many;
+    QTest::newRow("2 3 4 6") << Values({2, 3, 4, 6}) << QStringLiteral("中等") << many;
 }
 
 // The count box, then each answer in the solver's order with its place, then
