@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 using quorvel::Guarded;
 using quorvel::MessageButtons;
@@ -182,7 +181,7 @@ void TFrm_Point::N_StartClick(QObject*) {
 
 void TFrm_Point::DrawDeal() {
     if (chosen_) {
-        Cards = *std::exchange(chosen_, std::nullopt);
+        Cards = *chosen_; // N_ChooseCardsClick lets go of them after the deal
         return;
     }
     if (const std::optional<quorvel::Level> level = dealKinds_->Kind()) {
