@@ -5,5 +5,6 @@
 namespace quorvel {
 
 enum class Level { Easy, Medium, Hard };
+constexpr int LevelCount = 3;
 
 } // namespace quorvel

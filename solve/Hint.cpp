@@ -1,5 +1,6 @@
 #include "Hint.h"
 
+#include "Difficulty.h"
 #include "Solver.h"
 
 namespace quorvel {
@@ -10,6 +11,9 @@ Hint HintFor(const CardValues& cards) {
     hint.answers.reserve(answers.size());
     for (const auto& answer : answers) {
         hint.answers.push_back({answer.text, answer.truncated});
+    }
+    if (const auto difficulty = DifficultyOf(cards)) {
+        hint.level = difficulty->level;
     }
     return hint;
 }

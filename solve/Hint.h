@@ -15,10 +15,12 @@
 #pragma once
 
 #include "Cards.h"
+#include "Level.h"
 #include "Solver.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct Hint {
     // The distinct answers of Solver, in its order: those whose divisions all
     // come out even first, each part simplest first. Empty when there is none.
     std::vector<HintAnswer> answers;
+    // The deal's level (Difficulty.h); none when it cannot be made.
+    std::optional<Level> level;
 
     std::size_t AnswerCount() const { return answers.size(); }
     bool Solvable() const { return !answers.empty(); }

@@ -1,5 +1,7 @@
 #include "GameTexts.h"
 
+#include "RecordTexts.h"
+
 #include <QCoreApplication>
 
 namespace quorvel {
@@ -69,11 +71,37 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
             HintCaption(), MessageIcon::Information};
     }
     const int count = static_cast<int>(hint.AnswerCount());
-    return {QCoreApplication::translate(
-                "GameTexts", "这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。",
-                nullptr, count)
-                .arg(Target(), KeyName(hintKey)),
-            HintCaption(), MessageIcon::Information};
+    QString text =
+        QCoreApplication::translate(
+            "GameTexts", "这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。",
+            nullptr, count)
+            .arg(Target(), KeyName(hintKey));
+    if (hint.level) {
+        //: The hint's count box with the deal's level after it: %1 is the count sentence, %2 the
+        //: level's name.
+        text = QCoreApplication::translate("GameTexts", "%1难度：%2。")
+                   .arg(text, LevelName(*hint.level));
+    }
+    return {text, HintCaption(), MessageIcon::Information};
+}
+
+namespace {
+
+QString LevelLabel(const QString& level) {
+    return QCoreApplication::translate("GameTexts", "难度：%1").arg(level);
+}
+
+} // namespace
+
+QString LevelText(Level level) {
+    return LevelLabel(LevelName(level));
+}
+
+QString LevelMarksText(Level level) {
+    const QChar filled(0x2605); // ★
+    const QChar empty(0x2606);  // ☆
+    const int marks = static_cast<int>(level) + 1;
+    return LevelLabel(QString(marks, filled) + QString(LevelCount - marks, empty));
 }
 
 Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequence& dealKey,

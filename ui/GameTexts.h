@@ -5,6 +5,7 @@
 
 #include "AnswerCheck.h"
 #include "Hint.h"
+#include "Level.h"
 #include "MessageBoxes.h"
 
 #include <QKeySequence>
@@ -28,9 +29,16 @@ Message VerdictMessage(const Verdict& verdict);
 // The hint asked for before the first deal; dealKey is the key that deals.
 Message HintBeforeDealMessage(const QKeySequence& dealKey);
 
-// The first box of a deal: whether the cards make 24 and in how many ways.
+// The first box of a deal: whether the cards make 24, in how many ways, and
+// the deal's level when it has one.
 Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
                          const QKeySequence& hintKey);
+
+// "难度：简单": the level of the deal on the table, as a screen reader names it.
+QString LevelText(Level level);
+
+// "难度：★★☆": the level as one to LevelCount filled marks out of LevelCount.
+QString LevelMarksText(Level level);
 
 // The box of a later press in the deal: the answer at index (from 0) with its
 // place among all of them, and a line for each of its divisions that drops a

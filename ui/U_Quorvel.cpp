@@ -5,7 +5,10 @@
 #include "AnswerCheck.h"
 #include "CardNames.h"
 #include "CardPictures.h"
+#include "CardsDialog.h"
 #include "ClickAction.h"
+#include "DealKinds.h"
+#include "Difficulty.h"
 #include "ErrorReport.h"
 #include "ExpressionBoxFilter.h"
 #include "ExpressionCodePage.h"
@@ -33,6 +36,10 @@ using quorvel::ShowMessage;
 namespace {
 
 constexpr int SecondMs = 1000;
+
+// Where the level mark stands: right of the expression box's caption, above
+// the box, ending under the right card's edge.
+constexpr QRect LevelMarkPlace(493, 224, 140, 15);
 
 // The 18 characters the expression box takes once a game has been dealt:
 // Backspace, Enter, the parentheses, the four operators and the digits.
@@ -62,6 +69,8 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     setWindowFlags(quorvel::FixedSizeWindowFlags(Qt::Window, quorvel::MinimiseBox::Shown));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyFonts();
+    dealKinds_ = new quorvel::DealKindMenu(ui->Menu_Point);
+    levelMark_ = new quorvel::LevelMark(ui->centralwidget, LevelMarkPlace);
     ui->E_Point->setAccessibleName(tr("数学表达式"));
     ui->Lab_Time->setAccessibleName(SecondsName(0));
     new quorvel::ExpressionBoxFilter( // owned by the box
@@ -108,6 +117,9 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, ui->N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
     Bind(this, ui->N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
     Bind(this, ui->N_Hint, &QAction::triggered, &TFrm_Point::N_HintClick);
+    Bind(this, dealKinds_->ChooseCards(), &QAction::triggered, &TFrm_Point::N_ChooseCardsClick);
+    connect(dealKinds_, &quorvel::DealKindMenu::KindPicked, this,
+            [this] { Guarded(this, [this] { ShowLevel(); }); });
     Bind(this, ui->But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
     Bind(this, ui->Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
     Bind(this, Tim_Point, &quorvel::PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
@@ -158,12 +170,54 @@ void TFrm_Point::N_StartClick(QObject*) {
     UsedTime = 0;                   // the label keeps the old count until the next tick
     ui->Btn_Calc->setEnabled(true); // nothing disables it again
     Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
-    quorvel::DrawCards(Cards, *random_);
+    DrawDeal();
     LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));
     LoadPicture(ui->Image2, quorvel::PictureNumber(Cards[1]));
     LoadPicture(ui->Image3, quorvel::PictureNumber(Cards[2]));
     LoadPicture(ui->Image4, quorvel::PictureNumber(Cards[3]));
     hint_.reset(); // a new deal starts the hint over
+    ShowLevel();
+}
+
+void TFrm_Point::DrawDeal() {
+    if (chosen_) {
+        Cards = *chosen_; // N_ChooseCardsClick lets go of them after the deal
+        return;
+    }
+    if (const std::optional<quorvel::Level> level = dealKinds_->Kind()) {
+        Cards = quorvel::DrawAtLevel(*level, *random_);
+        return;
+    }
+    quorvel::DrawCards(Cards, *random_);
+}
+
+// Under "any deal" the mark stays hidden and no difficulty is worked out,
+// so the window is the one the game always had.
+void TFrm_Point::ShowLevel() {
+    if (!dealKinds_->Kind() || !Dealt()) {
+        levelMark_->Show(std::nullopt);
+        return;
+    }
+    const auto difficulty = quorvel::DifficultyOf(Cards);
+    levelMark_->Show(difficulty ? std::optional(difficulty->level) : std::nullopt);
+}
+
+// OK deals the chosen cards through the deal's own steps, as F2 does, and
+// empties the box, as the start button does; Cancel changes nothing.
+void TFrm_Point::N_ChooseCardsClick(QObject*) {
+    quorvel::CardsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    chosen_ = dialog.Cards();
+    try {
+        ClickN_Start();
+    } catch (...) {
+        chosen_.reset(); // the next deal draws again
+        throw;
+    }
+    chosen_.reset();
+    ui->E_Point->clear();
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {

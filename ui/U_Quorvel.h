@@ -5,6 +5,7 @@
 #include "Cards.h"
 #include "Deal.h"
 #include "Hint.h"
+#include "Level.h"
 #include "PhaseTimer.h"
 
 #include <QMainWindow>
@@ -23,6 +24,11 @@ class TFrm_Point;
 }
 
 class TFrm_Help;
+
+namespace quorvel {
+class DealKindMenu;
+class LevelMark;
+} // namespace quorvel
 
 class TFrm_Point : public QMainWindow {
     Q_OBJECT
@@ -50,6 +56,8 @@ class TFrm_Point : public QMainWindow {
     void N_AboutClick(QObject* Sender);
     // The hint (F3): whether the deal makes 24 and in how many ways, then each answer in turn.
     void N_HintClick(QObject* Sender);
+    // "Choose cards...": asks for four cards and deals them.
+    void N_ChooseCardsClick(QObject* Sender);
 
     // Read-only views of the game state, for the tests. The field Cards holds
     // the values as dealt.
@@ -68,11 +76,18 @@ class TFrm_Point : public QMainWindow {
     static QString SecondsName(std::int32_t seconds);
     // Whether a game has been dealt; the character filter and the hint ask it.
     bool Dealt() const;
+    // The deal's cards: those chosen in the dialog, else a deal of the level
+    // chosen in the deal menu, else any deal.
+    void DrawDeal();
+    // The level of the deal on the table, shown while a level is chosen.
+    void ShowLevel();
 
     std::unique_ptr<Ui::TFrm_Point> ui;
     quorvel::PhaseTimer* Tim_Point = nullptr; // owned by the window as its QObject child
     TFrm_Help* Frm_Help = nullptr;
     std::unique_ptr<quorvel::RandomSource> random_;
+    quorvel::DealKindMenu* dealKinds_ = nullptr; // owned by the menu bar
+    quorvel::LevelMark* levelMark_ = nullptr;    // owned by the window
 
     quorvel::CardValues Cards;
     std::int32_t UsedTime = 0;
@@ -80,4 +95,7 @@ class TFrm_Point : public QMainWindow {
     // The hint of the current deal, once asked for; every deal starts it over.
     std::optional<quorvel::Hint> hint_;
     std::size_t nextAnswer_ = 0; // the answer that the next press shows
+
+    // The cards of the choose-cards dialog, until the deal takes them.
+    std::optional<quorvel::CardValues> chosen_;
 };

@@ -308,6 +308,19 @@ check_remainder_lines() {
   ((${#left[@]} == 0)) || fail "$where ($answer): no line for ${left[*]}"
 }
 
+# The sentence after the count in the hint's first box: the level of the
+# cards $2... by quorvel-solve, in language $1.
+level_sentence() {
+  local language=$1 level
+  shift
+  level=$("$prefix/games/quorvel-solve" --level "$@" | cut -f 1)
+  if [[ $language == Chinese ]]; then
+    case $level in easy) echo "难度：简单。" ;; medium) echo "难度：中等。" ;; *) echo "难度：困难。" ;; esac
+  else
+    echo " Level: ${level^}."
+  fi
+}
+
 # The hint that lists every answer: the first F3 of a deal counts the
 # answers, each further F3 shows the next one in quorvel-solve's order (with a
 # line for each division that drops a remainder), and after the last it starts
@@ -328,6 +341,7 @@ hint_cycle() {
   key F3
   wait_box "$title" >/dev/null || fail "F3 showed no hint"
   read_box
+  expected+=$(level_sentence "$language" "${deal[@]}")
   [[ $box_message == "$expected" ]] ||
     fail "the first hint of a deal reads '$box_message'; the hint that lists every answer expects '$expected'"
   key Return
@@ -541,7 +555,7 @@ key Return
 wait_gone Hint || fail "the hint box did not close"
 echo "   Hint: $box_message"
 hint_count="These four cards make 24 with each card used once, in $n ways."
-[[ $box_message == "$hint_count Press F3 again to see them one by one." ]] ||
+[[ $box_message == "$hint_count Press F3 again to see them one by one.$(level_sentence English "${deal[@]}")" ]] ||
   fail "the first hint for ${deal[*]} ($n answers) reads '$box_message'"
 
 step "English: F3 through every answer of one deal, twice, then the last one shown"

@@ -4,6 +4,7 @@
 #include "Hint.h"
 
 #include "AnswerCheck.h"
+#include "Difficulty.h"
 #include "Evaluator.h"
 #include "Solver.h"
 #include "SolverExpr.h"
@@ -209,8 +210,9 @@ TEST(Hint, NamesEachDivisionThatDropsARemainder) {
     }
 }
 
-// Over every deal, one pass: each answer is right for the cards on the table;
-// its truncated divisions are
+// Over every deal, one pass: the hint carries the deal's level exactly when
+// it can be made; each answer is right for the cards on the table; its
+// truncated divisions are
 // exactly those of its own tree that leave a remainder, and each stands up
 // alone in the game's evaluator.
 TEST(Hint, EveryAnswerOfEveryDeal) {
@@ -219,10 +221,14 @@ TEST(Hint, EveryAnswerOfEveryDeal) {
     for (const auto& deal : AllDeals()) {
         SCOPED_TRACE(Show(deal));
         const Hint hint = HintFor(deal);
+        const auto difficulty = DifficultyOf(deal);
+        ASSERT_EQ(hint.level.has_value(), hint.Solvable());
+        ASSERT_EQ(difficulty.has_value(), hint.Solvable());
         if (!hint.Solvable()) {
             EXPECT_EQ(hint.AnswerCount(), 0u);
             continue;
         }
+        EXPECT_EQ(*hint.level, difficulty->level);
         ++solvable;
         EXPECT_TRUE(
             std::is_partitioned(hint.answers.begin(), hint.answers.end(),

@@ -263,6 +263,30 @@ std::vector<Case> SolveCases() {
         // No option of quorvel-solve takes a value.
         Refused(Solve, {"--all=1"}, "--all takes no value, got '--all=1'"),
         Refused(Solve, {"--count="}, "--count takes no value, got '--count='"),
+
+        // --level: the deal's level and number in place of its answers; a
+        // deal without an answer has none.
+        {Solve, {"--level", "A", "J", "q", "K"}, "", 1, "", NoAnswer},
+        {Solve, {"q", "q", "--level", "q", "q"}, "", 1, "", NoAnswer},
+        Refused(Solve, {"--level", "3,3,8,8"},
+                "the four cards are four arguments, as in quorvel-solve 3 3 8 8"),
+        Refused(Solve, {"--level"}, "four cards wanted, 0 given"),
+        Refused(Solve, {"--level", "1", "2", "3"}, "four cards wanted, 3 given"),
+        Refused(Solve, {"--level", "1", "2", "3", "x"}, "'x' is not a card" + CardsAre),
+        Refused(Solve, {"--level=1", "2", "3", "4"}, "--level takes no value, got '--level=1'"),
+        Refused(Solve, {"--level", "1", "2", "3", "4", "--all"},
+                "--level takes four cards, got '--all'"),
+        // --levels goes with --all, in either order, and with nothing else.
+        Refused(Solve, {"--levels"},
+                "--levels goes with --all, as in quorvel-solve --all --levels"),
+        Refused(Solve, {"--levels", "1"}, "--levels takes no other arguments, got '1'"),
+        Refused(Solve, {"--all", "--levels", "1"},
+                "--all --levels takes no other arguments, got '1'"),
+        Refused(Solve, {"--levels", "--all", "--levels"},
+                "--all --levels takes no other arguments, got '--levels'"),
+        Refused(Solve, {"--all", "--count"}, "--all takes no other arguments, got '--count'"),
+        Refused(Solve, {"--all", "--levels=1"}, "--levels takes no value, got '--levels=1'"),
+        Refused(Solve, {"--levels=", "--all"}, "--levels takes no value, got '--levels='"),
     };
 }
 
@@ -301,7 +325,7 @@ TEST(Tools, HelpListsEveryOptionOnStdout) {
         {Eval, "usage: quorvel-eval ", {"--cards CARDS", "-h, --help", "--version"}},
         {Solve,
          "usage: quorvel-solve CARD CARD CARD CARD\n",
-         {"--all", "--count", "-h, --help", "--version"}},
+         {"--level", "--levels", "--all", "--count", "-h, --help", "--version"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.usage);
@@ -385,7 +409,61 @@ void ExpectCountAgreesWithTable(const ToolRun& run, const std::vector<std::strin
     EXPECT_EQ(solvable, 1306);
 }
 
-// One test for both, so that a run of the tests builds the table with --all
+// --all --levels: each line of --all with the level and the number after it,
+// "-" for both exactly where there is no answer; the levels cut the numbers
+// in order (every easy deal's number below every medium one's, and so on);
+// and --level prints a deal's own two columns.
+void ExpectLevelsExtendTheTable(const ToolRun& run, const std::vector<std::string>& table) {
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), table.size());
+    const std::regex columns(
+        "([^\t]*)\t([^\t]*)\t([^\t]*)\t(easy|medium|hard|-)\t(-|-?[0-9]+\\.[0-9]{4})");
+    const std::vector<std::string> levels = {"easy", "medium", "hard"};
+    std::vector<double> lowest(levels.size(), 1e9);
+    std::vector<double> highest(levels.size(), -1e9);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[i], match, columns));
+        EXPECT_EQ(lines[i].rfind(table[i] + "\t", 0), 0u);
+        const bool none = match[2] == "0";
+        EXPECT_EQ(match[4] == "-", none);
+        EXPECT_EQ(match[5] == "-", none);
+        if (none) {
+            continue;
+        }
+        const auto level = static_cast<std::size_t>(
+            std::find(levels.begin(), levels.end(), match[4].str()) - levels.begin());
+        const double number = std::stod(match[5]);
+        lowest[level] = std::min(lowest[level], number);
+        highest[level] = std::max(highest[level], number);
+    }
+    for (std::size_t level = 0; level + 1 < levels.size(); ++level) {
+        EXPECT_LT(highest[level], lowest[level + 1]) << levels[level];
+    }
+    // A deal's line of the table and its --level, with the cards as the table writes them.
+    for (const std::string& line : {lines[1000], lines[1500]}) {
+        SCOPED_TRACE(line);
+        std::istringstream cards(line.substr(0, line.find('\t')));
+        std::vector<std::string> args = {"--level"};
+        for (std::string card; cards >> card;) {
+            args.push_back(card);
+        }
+        const ToolRun one = RunTool(Solve, args);
+        if (line.find("\t-\t-") != std::string::npos) {
+            EXPECT_EQ(one.exitCode, 1);
+            continue;
+        }
+        EXPECT_EQ(one.exitCode, 0);
+        EXPECT_EQ(one.err, "");
+        const std::size_t levelAt = line.find('\t', line.find('\t', line.find('\t') + 1) + 1);
+        EXPECT_EQ(one.out, line.substr(levelAt + 1) + "\n");
+    }
+}
+
+// One test for these, so that a run of the tests builds the table with --all
 // once: ctest runs every test in a process of its own.
 TEST(Tools, SolveAllTabulatesEveryDealAndCountAgreesWithIt) {
     const ToolRun all = RunTool(Solve, {"--all"});
@@ -396,6 +474,33 @@ TEST(Tools, SolveAllTabulatesEveryDealAndCountAgreesWithIt) {
     {
         SCOPED_TRACE("--count");
         ExpectCountAgreesWithTable(RunTool(Solve, {"--count"}), Lines(all.out));
+    }
+    for (const auto& order : {std::vector<std::string>{"--all", "--levels"},
+                              std::vector<std::string>{"--levels", "--all"}}) {
+        SCOPED_TRACE(order[0] + " " + order[1]);
+        ExpectLevelsExtendTheTable(RunTool(Solve, order), Lines(all.out));
+    }
+}
+
+// The level of known deals, one of each level and the deal made only by
+// dropping a remainder, as --level prints it.
+TEST(Tools, SolveLevelOfKnownDeals) {
+    const struct {
+        std::vector<std::string> cards;
+        std::string level;
+    } cases[] = {
+        {{"1", "1", "4", "6"}, "easy"},   {{"J", "Q", "3", "8"}, "easy"},
+        {{"5", "5", "8", "9"}, "medium"}, {{"2", "2", "6", "9"}, "hard"},
+        {{"3", "3", "8", "8"}, "hard"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--level"};
+        args.insert(args.end(), c.cards.begin(), c.cards.end());
+        const ToolRun run = RunTool(Solve, args);
+        SCOPED_TRACE(run.out);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(std::regex_match(run.out, std::regex(c.level + "\t-?[0-9]+\\.[0-9]{4}\n")));
     }
 }
 

@@ -2,6 +2,7 @@
 // every text of the three windows and of every box in English, word for word,
 // no Chinese character left anywhere, and every text fitting its control.
 // Run with LANG=en_US.UTF-8 and again with LANG=de_DE.UTF-8.
+#include "CardsDialog.h"
 #include "Language.h"
 #include "MessageBoxes.h"
 #include "ModalWatch.h"
@@ -39,9 +40,12 @@ struct Windows : TestGame {
         if (name == QLatin1String("about")) {
             return &about;
         }
+        if (name == QLatin1String("cards")) {
+            return &cards;
+        }
         return window.get();
     }
-    std::array<QWidget*, 3> All() { return {window.get(), &rules, &about}; }
+    std::array<QWidget*, 4> All() { return {window.get(), &rules, &about, &cards}; }
     void ShowAll() {
         for (QWidget* shown : All()) {
             shown->show();
@@ -52,6 +56,13 @@ struct Windows : TestGame {
     }
 
     TFormAbout about;
+    CardsDialog cards;
+
+    // Types text into the choose-cards dialog and presses OK.
+    void ChooseCards(const char* text) {
+        cards.findChild<QLineEdit*>(QStringLiteral("E_Cards"))->setText(QString::fromUtf8(text));
+        cards.accept();
+    }
 };
 
 // What a test does to the windows before it looks.
@@ -305,12 +316,12 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint count")
         << hintPresses({1, 2, 3, 4}, 1)
         << QStringLiteral("These four cards make 24 with each card used once, in 4 ways. "
-                          "Press F3 again to see them one by one.")
+                          "Press F3 again to see them one by one. Level: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint count of one way")
         << hintPresses({1, 1, 1, 8}, 1)
         << QStringLiteral("These four cards make 24 with each card used once, in 1 way. "
-                          "Press F3 again to see it.")
+                          "Press F3 again to see it. Level: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint answer") << hintPresses({1, 2, 3, 4}, 2)
                                  << QStringLiteral("Answer 1 of 4: 1*2*3*4=24") << hint
@@ -427,6 +438,39 @@ void EnglishTextsTest::windowTexts_data() {
             Property::SpokenName, QString::fromLatin1(cardNames[card - 1]));
     }
 
+    // The deal menu, the level mark and the choose-cards dialog.
+    const Step hardDeal = [](Windows& w) {
+        w.window->findChild<QAction*>(QStringLiteral("N_Hard"))->trigger();
+        w.Deal({2, 2, 6, 9});
+    };
+    row("N_Deal", AsCreated, "main", "N_Deal", Property::Text, QStringLiteral("&Deal"));
+    row("N_AnyDeal", AsCreated, "main", "N_AnyDeal", Property::Text, QStringLiteral("&Any deal"));
+    row("N_Easy", AsCreated, "main", "N_Easy", Property::Text, QStringLiteral("&Easy"));
+    row("N_Medium", AsCreated, "main", "N_Medium", Property::Text, QStringLiteral("&Medium"));
+    row("N_Hard", AsCreated, "main", "N_Hard", Property::Text, QStringLiteral("&Hard"));
+    row("N_ChooseCards", AsCreated, "main", "N_ChooseCards", Property::Text,
+        QStringLiteral("&Choose cards..."));
+    row("level mark", hardDeal, "main", "Lab_Level", Property::Text,
+        QStringLiteral("Level: \u2605\u2605\u2605"));
+    row("spoken level mark", hardDeal, "main", "Lab_Level", Property::SpokenName,
+        QStringLiteral("Level: Hard"));
+    row("cards title", AsCreated, "cards", "", Property::Title, QStringLiteral("Choose cards"));
+    row("cards prompt", AsCreated, "cards", "Lab_Prompt", Property::Text,
+        QStringLiteral("Four &cards, each a number from 1 to 13 or A, J, Q, K, separated by spaces "
+                       "or commas:"));
+    row("spoken cards box", AsCreated, "cards", "E_Cards", Property::SpokenName,
+        QStringLiteral("Four cards"));
+    row(
+        "cards, how many", [](Windows& w) { w.ChooseCards("3 3 8"); }, "cards", "Lab_Error",
+        Property::Text, QStringLiteral("Four cards are needed; you entered 3."));
+    row(
+        "cards, no card", [](Windows& w) { w.ChooseCards("3 3 8 X"); }, "cards", "Lab_Error",
+        Property::Text,
+        QStringLiteral("'X' is not a card: write a number from 1 to 13, or A, J, Q, K."));
+    row(
+        "cards, out of range", [](Windows& w) { w.ChooseCards("3 3 8 14"); }, "cards", "Lab_Error",
+        Property::Text, QStringLiteral("There is no card '14': the numbers run from 1 to 13."));
+
     // The rules window.
     row("rules title", AsCreated, "rules", "", Property::Title, QStringLiteral("Rules"));
     row("rules text", AsCreated, "rules", "Memo1", Property::Text,
@@ -483,6 +527,12 @@ void EnglishTextsTest::noChineseInAnyWindow_data() {
         w.timer->Advance(2000);
     };
     QTest::newRow("after the start button") << startAndCount;
+    const Step levelAndBadCards = [](Windows& w) {
+        w.window->findChild<QAction*>(QStringLiteral("N_Medium"))->trigger();
+        w.Deal({5, 5, 8, 9});
+        w.ChooseCards("3 3 8 X");
+    };
+    QTest::newRow("a level and a bad entry") << levelAndBadCards;
 }
 
 // A text someone forgot to put through the translations shows in Chinese.
@@ -502,6 +552,12 @@ void EnglishTextsTest::textsFitTheirControls_data() {
     QTest::addColumn<Step>("before");
     QTest::newRow("as created") << AsCreated;
     QTest::newRow("after the start button") << StartButton;
+    const Step levelAndBadCards = [](Windows& w) {
+        w.window->findChild<QAction*>(QStringLiteral("N_Hard"))->trigger();
+        w.Deal({2, 2, 6, 9});
+        w.ChooseCards("3 3 8 abcdefghijklmnopq");
+    };
+    QTest::newRow("a level and a bad entry") << levelAndBadCards;
 }
 
 // At 1x, each label and button is wide enough for its whole text in its own font,

@@ -12,6 +12,8 @@ using namespace quorvel;
 Q_DECLARE_METATYPE(quorvel::Outcome)
 Q_DECLARE_METATYPE(quorvel::MessageIcon)
 Q_DECLARE_METATYPE(quorvel::CardValues)
+Q_DECLARE_METATYPE(quorvel::Language)
+Q_DECLARE_METATYPE(std::optional<quorvel::Level>)
 
 namespace {
 
@@ -38,6 +40,8 @@ class GameTextsTest : public QObject {
     void hintBeforeTheFirstDeal();
     void hintBoxes_data();
     void hintBoxes();
+    void countBoxNamesTheLevel_data();
+    void countBoxNamesTheLevel();
 };
 
 void GameTextsTest::initTestCase() {
@@ -105,9 +109,11 @@ void GameTextsTest::hintBeforeTheFirstDeal() {
 // The hint's count box and the first answer's box.
 namespace {
 
-QString CountText(int answers) {
+// The count box, with the deal's level after it.
+QString CountText(int answers, const QString& level) {
     return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
-        .arg(answers);
+               .arg(answers) +
+           QStringLiteral("难度：%1。").arg(level);
 }
 
 const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24点，请按F2重新发牌。");
@@ -118,19 +124,19 @@ void GameTextsTest::hintBoxes_data() {
     QTest::addColumn<quorvel::CardValues>("cards");
     QTest::addColumn<QString>("count");  // the first box of a deal
     QTest::addColumn<QString>("answer"); // every later box
-    QTest::newRow("1 2 3 4") << CardValues{1, 2, 3, 4} << CountText(4)
+    QTest::newRow("1 2 3 4") << CardValues{1, 2, 3, 4} << CountText(4, QStringLiteral("简单"))
                              << QStringLiteral("第1种解法（共4种）：1*2*3*4=24");
     // An answer that comes out even before the simpler 4+10/4*10.
-    QTest::newRow("4 4 10 10") << CardValues{4, 4, 10, 10} << CountText(2)
+    QTest::newRow("4 4 10 10") << CardValues{4, 4, 10, 10} << CountText(2, QStringLiteral("困难"))
                                << QStringLiteral("第1种解法（共2种）：(10*10-4)/4=24");
     // None comes out even.
-    QTest::newRow("3 3 8 8") << CardValues{3, 3, 8, 8} << CountText(4)
+    QTest::newRow("3 3 8 8") << CardValues{3, 3, 8, 8} << CountText(4, QStringLiteral("困难"))
                              << QStringLiteral("第1种解法（共4种）：3*8+3/8=24\n"
                                                "这里3/8得0：除法舍去余数。");
-    QTest::newRow("4 6 7 8") << CardValues{4, 6, 7, 8} << CountText(13)
+    QTest::newRow("4 6 7 8") << CardValues{4, 6, 7, 8} << CountText(13, QStringLiteral("中等"))
                              << QStringLiteral("第1种解法（共13种）：(4+6-7)*8=24");
     // The queen is written as the 1 that the number check reads.
-    QTest::newRow("Q 3 8 8") << CardValues{12, 3, 8, 8} << CountText(5)
+    QTest::newRow("Q 3 8 8") << CardValues{12, 3, 8, 8} << CountText(5, QStringLiteral("中等"))
                              << QStringLiteral("第1种解法（共5种）：(1+3)*8-8=24");
     // A deal that cannot be made gives the same box at every press.
     QTest::newRow("Q Q Q Q") << CardValues{12, 12, 12, 12} << CannotText << CannotText;
@@ -147,6 +153,45 @@ void GameTextsTest::hintBoxes() {
         return;
     }
     CompareHintBox(HintAnswerMessage(hint, 0, DealKey, HintKey), answer);
+}
+
+void GameTextsTest::countBoxNamesTheLevel_data() {
+    QTest::addColumn<quorvel::Language>("language");
+    QTest::addColumn<std::optional<quorvel::Level>>("level");
+    QTest::addColumn<QString>("text");
+    const QString chinese =
+        QStringLiteral("这四张牌各用一次可以凑出24点，共有4种解法。再按F3依次查看每种解法。");
+    const QString english = QStringLiteral("These four cards make 24 with each card used once, in "
+                                           "4 ways. Press F3 again to see them one by one.");
+    QTest::newRow("easy") << Language::Chinese << std::optional(Level::Easy)
+                          << chinese + QStringLiteral("难度：简单。");
+    QTest::newRow("medium") << Language::Chinese << std::optional(Level::Medium)
+                            << chinese + QStringLiteral("难度：中等。");
+    QTest::newRow("hard") << Language::Chinese << std::optional(Level::Hard)
+                          << chinese + QStringLiteral("难度：困难。");
+    QTest::newRow("English, easy") << Language::English << std::optional(Level::Easy)
+                                   << english + QStringLiteral(" Level: Easy.");
+    QTest::newRow("English, medium") << Language::English << std::optional(Level::Medium)
+                                     << english + QStringLiteral(" Level: Medium.");
+    QTest::newRow("English, hard") << Language::English << std::optional(Level::Hard)
+                                   << english + QStringLiteral(" Level: Hard.");
+    // A hint without a level says nothing more.
+    QTest::newRow("no level") << Language::Chinese << std::optional<Level>() << chinese;
+    QTest::newRow("English, no level") << Language::English << std::optional<Level>() << english;
+}
+
+// The level after the count, whatever the deal's own level: the box says
+// what the hint carries.
+void GameTextsTest::countBoxNamesTheLevel() {
+    QFETCH(quorvel::Language, language);
+    QFETCH(std::optional<quorvel::Level>, level);
+    QFETCH(QString, text);
+    QVERIFY(test::UseLanguage(language));
+    Hint hint = HintFor({1, 2, 3, 4});
+    hint.level = level;
+    const QString shown = HintCountMessage(hint, DealKey, HintKey).text;
+    QVERIFY(test::UseLanguage(Language::Chinese));
+    QCOMPARE(shown, text);
 }
 
 QUORVEL_TEST_MAIN(GameTextsTest)

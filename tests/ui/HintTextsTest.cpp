@@ -109,7 +109,7 @@ void HintTextsTest::answerBoxesInEnglish() {
     const Hint hint = HintFor({3, 3, 8, 8});
     QCOMPARE(HintCountMessage(hint, DealKey, HintKey).text,
              QStringLiteral("These four cards make 24 with each card used once, in 4 ways. "
-                            "Press F3 again to see them one by one."));
+                            "Press F3 again to see them one by one. Level: Hard."));
     QCOMPARE(HintAnswerMessage(hint, 0, DealKey, HintKey).text,
              QStringLiteral("Answer 1 of 4: 3*8+3/8=24\n"
                             "3/8 gives 0 here: division drops the remainder."));
@@ -122,7 +122,7 @@ void HintTextsTest::answerBoxesInEnglish() {
     QCOMPARE(one.AnswerCount(), std::size_t(1));
     QCOMPARE(HintCountMessage(one, DealKey, HintKey).text,
              QStringLiteral("These four cards make 24 with each card used once, in 1 way. "
-                            "Press F3 again to see it."));
+                            "Press F3 again to see it. Level: Easy."));
 }
 
 void HintTextsTest::everyAnswerBoxInEnglish() {

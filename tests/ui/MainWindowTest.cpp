@@ -405,12 +405,14 @@ void MainWindowTest::aboutHasAltA() {
     TestGame g;
     QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
-    // The hint stands between the deal and About.
-    QCOMPARE(g.ui->Menu_Point->actions(),
-             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_About}));
+    // The hint stands between the deal and About; only the deal menu
+    // (DealKindsTest) comes after them.
+    const QList<QAction*> items = g.ui->Menu_Point->actions().mid(0, 4);
+    QCOMPARE(items, (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_About}));
+    QCOMPARE(g.ui->Menu_Point->actions().size(), 5);
     QCOMPARE(g.ui->N_Hint->text(), QStringLiteral("提示(F3)"));
     QCOMPARE(g.ui->N_Hint->shortcut(), QKeySequence(Qt::Key_F3));
-    for (QAction* item : g.ui->Menu_Point->actions()) {
+    for (QAction* item : items) {
         QVERIFY(!item->menu()); // the items act at once, no drop-down menus
     }
 }
@@ -521,9 +523,11 @@ void MainWindowTest::screenReadersHearTheCards() {
 namespace {
 const QString HintCaption = QStringLiteral("参考答案");
 
-QString CountText(int answers) {
+// The count box, with the deal's level after it.
+QString CountText(int answers, const QString& level) {
     return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
-        .arg(answers);
+               .arg(answers) +
+           QStringLiteral("难度：%1。").arg(level);
 }
 
 // The box of answer `place` (from 1) of `count`, with its lines on divisions.
@@ -553,13 +557,14 @@ void MainWindowTest::hintBeforeTheFirstDealAsksForADeal() {
 
 void MainWindowTest::hintWalksThroughEveryAnswer_data() {
     QTest::addColumn<quorvel::CardValues>("cards");
+    QTest::addColumn<QString>("level");
     QTest::addColumn<QStringList>("boxes"); // after the count box, one per answer
-    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4})
+    QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << QStringLiteral("简单")
                              << QStringList{
                                     AnswerText(1, 4, "1*2*3*4"), AnswerText(2, 4, "2*3*4/1"),
                                     AnswerText(3, 4, "(1+2+3)*4"), AnswerText(4, 4, "(1+3)*(2+4)")};
     // The queen is typed as 1; the answers that divide evenly come first.
-    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8})
+    QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << QStringLiteral("中等")
                              << QStringList{
                                     AnswerText(1, 5, "(1+3)*8-8"), AnswerText(2, 5, "(3-1)*8+8"),
                                     AnswerText(3, 5, "(1+8)*8/3"),
@@ -567,7 +572,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
                                     AnswerText(5, 5, "3*8-1/8", {"这里1/8得0：除法舍去余数。"})};
     // Every answer leans on a dropped remainder.
     QTest::newRow("3 3 8 8")
-        << Values({3, 3, 8, 8})
+        << Values({3, 3, 8, 8}) << QStringLiteral("困难")
         << QStringList{AnswerText(1, 4, "3*8+3/8", {"这里3/8得0：除法舍去余数。"}),
                        AnswerText(2, 4, "3+8*8/3", {"这里8*8/3得21：除法舍去余数。"}),
                        AnswerText(3, 4, "3*8-3/8", {"这里3/8得0：除法舍去余数。"}),
@@ -582,13 +587,14 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
          << AnswerText(12, 14, "3/2*4*6", {"这里3/2得1：除法舍去余数。"})
          << AnswerText(13, 14, "4*6-2/3", {"这里2/3得0：除法舍去余数。"})
          << AnswerText(14, 14, "4*6/(3/2)", {"这里3/2得1：除法舍去余数。"});
-    QTest::newRow("2 3 4 6") << Values({2, 3, 4, 6}) << many;
+    QTest::newRow("2 3 4 6") << Values({2, 3, 4, 6}) << QStringLiteral("中等") << many;
 }
 
 // The count box, then each answer in the solver's order with its place, then
 // the first again; each shown answer, typed, is a right answer.
 void MainWindowTest::hintWalksThroughEveryAnswer() {
     QFETCH(quorvel::CardValues, cards);
+    QFETCH(QString, level);
     QFETCH(QStringList, boxes);
     TestGame g;
     g.window->show();
@@ -603,7 +609,7 @@ void MainWindowTest::hintWalksThroughEveryAnswer() {
     }
     g.boxes.whileOpen = nullptr;
     QCOMPARE(g.boxes.shown.size(), size_t(presses));
-    QCOMPARE(g.boxes.shown[0].text, CountText(static_cast<int>(boxes.size())));
+    QCOMPARE(g.boxes.shown[0].text, CountText(static_cast<int>(boxes.size()), level));
     for (int i = 0; i < boxes.size(); ++i) {
         QCOMPARE(g.boxes.shown[i + 1].text, boxes[i]);
     }
@@ -642,9 +648,10 @@ void MainWindowTest::everyDealStartsTheHintOver_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<quorvel::CardValues>("next");
     QTest::addColumn<QStringList>("boxes"); // the next deal's first two
-    const QStringList fourWays{CountText(4), AnswerText(1, 4, "1*2*3*4")};
-    const QStringList oneWay{CountText(1), AnswerText(1, 1, "(1+1+1)*8")};
-    const QStringList fourteenWays{CountText(14), AnswerText(1, 14, "2*6+3*4")};
+    const QStringList fourWays{CountText(4, QStringLiteral("简单")), AnswerText(1, 4, "1*2*3*4")};
+    const QStringList oneWay{CountText(1, QStringLiteral("简单")), AnswerText(1, 1, "(1+1+1)*8")};
+    const QStringList fourteenWays{CountText(14, QStringLiteral("中等")),
+                                   AnswerText(1, 14, "2*6+3*4")};
     QTest::newRow("F2") << "F2" << Values({1, 2, 3, 4}) << fourWays;
     QTest::newRow("F2, fewer") << "F2" << Values({1, 1, 1, 8}) << oneWay;
     QTest::newRow("F2, more") << "F2" << Values({2, 3, 4, 6}) << fourteenWays;
@@ -691,7 +698,7 @@ void MainWindowTest::hintAfterAWrongAnswerSeesTheSameDeal() {
     g.ui->N_Hint->trigger();
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(3));
-    QCOMPARE(g.boxes.shown[1].text, CountText(5));
+    QCOMPARE(g.boxes.shown[1].text, CountText(5, QStringLiteral("中等")));
     QCOMPARE(g.boxes.shown[2].text, AnswerText(1, 5, "(1+3)*8-8"));
 }
 

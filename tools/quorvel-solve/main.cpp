@@ -7,6 +7,8 @@
 // answers and the simplest answer ("-" for none), separated by tabs.
 // --count compares how many of the 1820 multisets the game's rules and the
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
+// --level prints the deal's level and number (Difficulty.h) instead of its
+// answers, and --levels adds both to each line of --all.
 // None of the options takes a value, so "--all=1" is refused as well.
 //
 // It speaks English, as quorvel-eval does: both are tools for developers and
@@ -15,10 +17,12 @@
 #include "Arguments.h"
 #include "CardWords.h"
 #include "Cards.h"
+#include "Difficulty.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -30,17 +34,25 @@ namespace {
 using quorvel::cli::Quoted;
 using quorvel::cli::UsageError;
 
-int SolveOne(const std::vector<std::string_view>& args) {
+quorvel::CardValues ReadDeal(const std::vector<std::string_view>& args) {
     // 3,3,8,8: quorvel-eval's way of writing a deal, not this tool's.
     if (args.size() == 1 && args[0].find(',') != std::string_view::npos) {
         throw UsageError("the four cards are four arguments, as in quorvel-solve 3 3 8 8");
     }
-    const quorvel::CardValues cards = quorvel::cli::ReadCards(args);
+    return quorvel::cli::ReadCards(args);
+}
+
+int NoAnswer() {
+    std::cerr << "quorvel-solve: no answer: these four cards do not make " << quorvel::TargetValue
+              << '\n';
+    return quorvel::cli::ExitNoAnswer;
+}
+
+int SolveOne(const std::vector<std::string_view>& args) {
+    const quorvel::CardValues cards = ReadDeal(args);
     const auto answers = quorvel::Solver().Solve(cards);
     if (answers.empty()) {
-        std::cerr << "quorvel-solve: no answer: these four cards do not make "
-                  << quorvel::TargetValue << '\n';
-        return quorvel::cli::ExitNoAnswer;
+        return NoAnswer();
     }
     for (const auto& answer : answers) {
         std::cout << answer.text << '\n';
@@ -48,7 +60,36 @@ int SolveOne(const std::vector<std::string_view>& args) {
     return quorvel::cli::ExitOk;
 }
 
-int PrintTable() {
+const char* LevelWord(quorvel::Level level) {
+    switch (level) {
+    case quorvel::Level::Easy:
+        return "easy";
+    case quorvel::Level::Medium:
+        return "medium";
+    case quorvel::Level::Hard:
+        break;
+    }
+    return "hard";
+}
+
+// The level and the number, separated by a tab; the number with four
+// decimals, which keeps the deals apart whose numbers differ.
+void PrintDifficulty(std::ostream& out, const quorvel::Difficulty& difficulty) {
+    out << LevelWord(difficulty.level) << '\t' << std::fixed << std::setprecision(4)
+        << difficulty.score;
+}
+
+int LevelOfOne(const std::vector<std::string_view>& args) {
+    const auto difficulty = quorvel::DifficultyOf(ReadDeal(args));
+    if (!difficulty) {
+        return NoAnswer();
+    }
+    PrintDifficulty(std::cout, *difficulty);
+    std::cout << '\n';
+    return quorvel::cli::ExitOk;
+}
+
+int PrintTable(bool levels) {
     quorvel::Solver solver;
     std::ostringstream table;
     for (const auto& deal : quorvel::AllDeals()) {
@@ -56,8 +97,16 @@ int PrintTable() {
         for (std::size_t i = 0; i < deal.size(); ++i) {
             table << (i == 0 ? "" : " ") << quorvel::CardWord(deal[i]);
         }
-        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front().text)
-              << '\n';
+        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front().text);
+        if (levels) {
+            table << '\t';
+            if (const auto difficulty = quorvel::DifficultyOf(deal)) {
+                PrintDifficulty(table, *difficulty);
+            } else {
+                table << "-\t-";
+            }
+        }
+        table << '\n';
     }
     std::cout << table.str();
     return quorvel::cli::ExitOk;
@@ -82,6 +131,8 @@ int PrintCounts() {
 
 void PrintHelp(std::ostream& out) {
     out << "usage: quorvel-solve CARD CARD CARD CARD\n"
+           "       quorvel-solve --level CARD CARD CARD CARD\n"
+           "       quorvel-solve --all --levels\n"
            "       quorvel-solve --all | --count | --help | --version\n"
            "Prints every distinct answer to a deal of four cards that uses each card\n"
            "once and that the game accepts, one a line, simplest first.\n"
@@ -92,6 +143,10 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "  --all        one line for each of the 1820 deals: the cards, the number\n"
            "               of answers and the simplest answer (- for none), by tabs\n"
+           "  --level      instead of the answers, the deal's level (easy, medium or\n"
+           "               hard) and its number (higher is harder), by a tab\n"
+           "  --levels     with --all: the level and the number after each line\n"
+           "               (- - for none)\n"
            "  --count      how many deals can be made by this game's rules and by the\n"
            "               usual rules\n"
            "  -h, --help   show this help and exit\n"
@@ -99,6 +154,51 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "Exit status: 0 answers printed, 1 no answer (said on standard error),\n"
            "2 bad arguments.\n";
+}
+
+// The arguments but --level at `at`; none of them may be an option.
+std::vector<std::string_view> CardsAfterLevel(const quorvel::cli::Option& option,
+                                              const std::vector<std::string_view>& args,
+                                              std::size_t at) {
+    quorvel::cli::RefuseValue(option);
+    std::vector<std::string_view> cards;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i == at) {
+            continue;
+        }
+        if (quorvel::cli::IsOption(args[i])) {
+            throw UsageError("--level takes four cards, got " + Quoted(args[i]));
+        }
+        cards.push_back(args[i]);
+    }
+    return cards;
+}
+
+// --all alone (false), or --all and --levels in either order (true).
+bool TableWithLevels(const quorvel::cli::Option& option, const std::vector<std::string_view>& args,
+                     std::size_t at) {
+    quorvel::cli::RefuseValue(option);
+    bool all = option.name == "--all";
+    bool levels = !all;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i == at) {
+            continue;
+        }
+        if (!(all && levels) && quorvel::cli::IsOption(args[i])) {
+            const quorvel::cli::Option other = quorvel::cli::ReadOption(args[i]);
+            if (other.name == (all ? "--levels" : "--all")) {
+                quorvel::cli::RefuseValue(other);
+                all = levels = true;
+                continue;
+            }
+        }
+        const std::string named = all && levels ? "--all --levels" : std::string(option.name);
+        throw UsageError(named + " takes no other arguments, got " + Quoted(args[i]));
+    }
+    if (!all) {
+        throw UsageError("--levels goes with --all, as in quorvel-solve --all --levels");
+    }
+    return levels;
 }
 
 const quorvel::cli::About Tool = {"quorvel-solve", QUORVEL_VERSION, PrintHelp};
@@ -114,11 +214,17 @@ int Run(const std::vector<std::string_view>& args) {
     if (quorvel::cli::IsHelpOrVersion(name)) {
         return quorvel::cli::AnswerHelpOrVersion(Tool, option, args, at);
     }
-    if (name != "--all" && name != "--count") {
+    if (name == "--level") {
+        return LevelOfOne(CardsAfterLevel(option, args, at));
+    }
+    if (name == "--all" || name == "--levels") {
+        return PrintTable(TableWithLevels(option, args, at));
+    }
+    if (name != "--count") {
         throw UsageError("unknown option " + Quoted(name));
     }
     quorvel::cli::RequireAlone(option, args, at);
-    return name == "--all" ? PrintTable() : PrintCounts();
+    return PrintCounts();
 }
 
 } // namespace

@@ -82,6 +82,38 @@
     </message>
 </context>
 <context>
+    <name>CardsDialog</name>
+    <message>
+        <source>自选四张牌</source>
+        <translation>Choose cards</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the card letters A, J, Q, K in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>需要四张牌，输入了%1张。</source>
+        <translation>Four cards are needed; you entered %1.</translation>
+    </message>
+    <message>
+        <source>没有“%1”这张牌：牌的数在%2到%3之间。</source>
+        <translation>There is no card &apos;%1&apos;: the numbers run from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>“%1”不是牌：请写%2到%3的数，或%4。</source>
+        <translation>&apos;%1&apos; is not a card: write a number from %2 to %3, or %4.</translation>
+    </message>
+    <message>
+        <source>四张牌，各为%1到%2的数或%3，用空格或逗号隔开(&amp;C)：</source>
+        <translation>Four &amp;cards, each a number from %1 to %2 or %3, separated by spaces or commas:</translation>
+    </message>
+    <message>
+        <source>四张牌</source>
+        <translation>Four cards</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>程序出错</source>
@@ -164,6 +196,15 @@
             <numerusform>These four cards make %1 with each card used once, in %n way. Press %2 again to see it.</numerusform>
             <numerusform>These four cards make %1 with each card used once, in %n ways. Press %2 again to see them one by one.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1难度：%2。</source>
+        <extracomment>The hint&apos;s count box with the deal&apos;s level after it: %1 is the count sentence, %2 the level&apos;s name.</extracomment>
+        <translation>%1 Level: %2.</translation>
+    </message>
+    <message>
+        <source>难度：%1</source>
+        <translation>Level: %1</translation>
     </message>
 </context>
 <context>
@@ -426,6 +467,33 @@
     <message>
         <source>全部</source>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DealKindMenu</name>
+    <message>
+        <source>发牌(&amp;D)</source>
+        <translation>&amp;Deal</translation>
+    </message>
+    <message>
+        <source>不限难度(&amp;A)</source>
+        <translation>&amp;Any deal</translation>
+    </message>
+    <message>
+        <source>简单(&amp;E)</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>中等(&amp;M)</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>困难(&amp;H)</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>自选四张牌(&amp;C)...</source>
+        <translation>&amp;Choose cards...</translation>
     </message>
 </context>
 </TS>
