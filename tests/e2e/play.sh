@@ -282,7 +282,7 @@ dropped_remainders() {
 # the divisions of answer $1 that drop a remainder: one line for each, in the
 # order of working them out (a division inside another first). Each names
 # the division and its quotient, and the two numbers divided when the
-# division is more than those: "(3+8)/3 is 11/3, which gives 3 here: division
+# division is more than those: "(3+8)/3 is 11/3, which gives 3: division
 # drops the remainder.", "3/8 gives 0 here: ...", and the same in Chinese. $3
 # is the language, $4 says in the failure which box it is.
 check_remainder_lines() {
@@ -293,7 +293,7 @@ check_remainder_lines() {
     if [[ $language == English && $written == "$valued" ]]; then
       expected="$written gives $quotient here: division drops the remainder."
     elif [[ $language == English ]]; then
-      expected="$written is $valued, which gives $quotient here: division drops the remainder."
+      expected="$written is $valued, which gives $quotient: division drops the remainder."
     elif [[ $written == "$valued" ]]; then
       expected="这里${written}得${quotient}：除法舍去余数。"
     else

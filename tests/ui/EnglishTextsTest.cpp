@@ -2,6 +2,8 @@
 // every text of the three windows and of every box in English, word for word,
 // no Chinese character left anywhere, and every text fitting its control.
 // Run with LANG=en_US.UTF-8 and again with LANG=de_DE.UTF-8.
+#include "GameTexts.h"
+#include "Hint.h"
 #include "Language.h"
 #include "MessageBoxes.h"
 #include "ModalWatch.h"
@@ -243,6 +245,7 @@ class EnglishTextsTest : public QObject {
     void initTestCase();
     void everyBox_data();
     void everyBox();
+    void widestHintAnswerFitsItsBox();
     void windowTexts_data();
     void windowTexts();
     void noChineseInAnyWindow_data();
@@ -353,7 +356,7 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint, remainder of a sum dropped")
         << hintPresses({3, 3, 8, 8}, 5)
         << QStringLiteral("Answer 4 of 4: (3+8)/3*8=24\n"
-                          "(3+8)/3 is 11/3, which gives 3 here: division drops the remainder.")
+                          "(3+8)/3 is 11/3, which gives 3: division drops the remainder.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("cannot, Q Q Q Q")
         << hintPresses({12, 12, 12, 12}, 1) << cannot << hint << QMessageBox::Information << ok;
@@ -391,6 +394,35 @@ void EnglishTextsTest::everyBox() {
                             .arg(box.width)
                             .arg(captionWidth)
                             .arg(TitleBarReserve)));
+}
+
+// Of all the answer boxes of every deal, the one with the widest line shows
+// each line whole.
+void EnglishTextsTest::widestHintAnswerFitsItsBox() {
+    const QKeySequence dealKey(Qt::Key_F2);
+    const QKeySequence hintKey(Qt::Key_F3);
+    const QFontMetrics metrics(QApplication::font());
+    Message widest;
+    int widestWidth = 0;
+    for (const CardValues& deal : AllDeals()) {
+        const Hint hint = HintFor(deal);
+        for (std::size_t i = 0; i < hint.answers.size(); ++i) {
+            const Message message = HintAnswerMessage(hint, i, dealKey, hintKey);
+            for (const QString& line : message.text.split(QLatin1Char('\n'))) {
+                if (metrics.horizontalAdvance(line) > widestWidth) {
+                    widestWidth = metrics.horizontalAdvance(line);
+                    widest = message;
+                }
+            }
+        }
+    }
+    QVERIFY(widest.text.contains(QLatin1String("division drops the remainder")));
+    RealBoxes boxes;
+    boxes.Show(nullptr, widest.text, widest.caption, widest.icon, MessageButtons::Ok);
+    QCOMPARE(boxes.unanswered, 0);
+    QCOMPARE(boxes.shown.size(), std::size_t(1));
+    QVERIFY2(boxes.shown.front().wrapped.isEmpty(),
+             qPrintable(boxes.shown.front().wrapped.join(QLatin1Char('\n'))));
 }
 
 void EnglishTextsTest::windowTexts_data() {

@@ -46,8 +46,8 @@ const Texts English = {
     QStringLiteral("^Answer (\\d+) of (\\d+): (.+)=24$"),
     QStringLiteral("^The only answer: (.+)=24$"),
     QStringLiteral("^(.+) gives (-?\\d+) here: division drops the remainder\\.$"),
-    QStringLiteral("^(.+) is (-?\\d+)/(-?\\d+), which gives (-?\\d+) here: division drops the "
-                   "remainder\\.$")};
+    QStringLiteral(
+        "^(.+) is (-?\\d+)/(-?\\d+), which gives (-?\\d+): division drops the remainder\\.$")};
 
 // A division as the answer writes it: the whole stretch, its dividend and
 // its divisor, and where the stretch starts and ends in the answer.
@@ -242,14 +242,13 @@ void HintTextsTest::answerBoxesInEnglish() {
                             "3/8 gives 0 here: division drops the remainder."));
     QCOMPARE(HintAnswerMessage(hint, 3, DealKey, HintKey).text,
              QStringLiteral("Answer 4 of 4: (3+8)/3*8=24\n"
-                            "(3+8)/3 is 11/3, which gives 3 here: division drops the remainder."));
+                            "(3+8)/3 is 11/3, which gives 3: division drops the remainder."));
     QCOMPARE(HintAnswerMessage(hint, 0, DealKey, HintKey).caption, QStringLiteral("Hint"));
     // A division inside another comes first.
     QCOMPARE(AnswerBox(HintFor({2, 5, 7, 7}), "7*7/(5/2)"),
              QStringLiteral("Answer 3 of 3: 7*7/(5/2)=24\n"
                             "5/2 gives 2 here: division drops the remainder.\n"
-                            "7*7/(5/2) is 49/2, which gives 24 here: division drops the "
-                            "remainder."));
+                            "7*7/(5/2) is 49/2, which gives 24: division drops the remainder."));
     // One answer: the singular, and the only answer without its place.
     const Hint one = HintFor({1, 1, 1, 8});
     QCOMPARE(one.AnswerCount(), std::size_t(1));

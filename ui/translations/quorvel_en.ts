@@ -174,7 +174,7 @@ Press %2 again to see them one by one.</numerusform>
     </message>
     <message>
         <source>这里%1即%2/%3，得%4：除法舍去余数。</source>
-        <translation>%1 is %2/%3, which gives %4 here: division drops the remainder.</translation>
+        <translation>%1 is %2/%3, which gives %4: division drops the remainder.</translation>
     </message>
 </context>
 <context>
