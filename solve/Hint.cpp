@@ -3,6 +3,9 @@
 #include "Difficulty.h"
 #include "Solver.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorvel {
 
 Hint HintFor(const CardValues& cards) {
@@ -10,7 +13,15 @@ Hint HintFor(const CardValues& cards) {
     Hint hint;
     hint.answers.reserve(answers.size());
     for (const auto& answer : answers) {
-        hint.answers.push_back({answer.text, answer.truncated});
+        std::vector<TruncatedDivision> truncated = answer.truncated;
+        // Stretches of one text either nest or lie apart, and no two end
+        // at the same byte: the order of their ends is the order of working
+        // them out.
+        std::sort(truncated.begin(), truncated.end(),
+                  [](const TruncatedDivision& a, const TruncatedDivision& b) {
+                      return a.position + a.text.size() < b.position + b.text.size();
+                  });
+        hint.answers.push_back({answer.text, std::move(truncated)});
     }
     if (const auto difficulty = DifficultyOf(cards)) {
         hint.level = difficulty->level;

@@ -28,8 +28,10 @@ namespace quorvel {
 
 struct HintAnswer {
     std::string text; // as the player types it, J, Q and K written as 1
-    // The divisions of text that drop a remainder (Solver.h), in the order
-    // of their signs; empty when every division comes out even.
+    // The divisions of text that drop a remainder (Solver.h), in the order a
+    // player works them out: by where they end in text, so that a division
+    // inside another (5/2 in 7*7/(5/2)) comes before it. Empty when every
+    // division comes out even.
     std::vector<TruncatedDivision> truncated;
 };
 

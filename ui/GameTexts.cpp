@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
+
 namespace quorvel {
 
 namespace {
@@ -15,6 +17,39 @@ QString Target() {
 
 QString HintCaption() {
     return QCoreApplication::translate("GameTexts", "参考答案");
+}
+
+// Fills %1, %2, ... of text with places[0], places[1], ... in one pass. Unlike
+// QString::arg, it lets a translation leave a place out (the only answer
+// needs neither its place nor the count) and reads no marker in what it
+// puts in.
+QString FillPlaces(const QString& text, std::initializer_list<QString> places) {
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int place = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == QLatin1Char('%') && place >= 1 && place <= static_cast<int>(places.size())) {
+            filled += places.begin()[place - 1];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+// The line on a division that drops a remainder. When its text is more than
+// the two numbers (73/3 for (8*8+9)/3), it names them as well.
+QString RemainderLine(const TruncatedDivision& division) {
+    const QString written = QString::fromStdString(division.text);
+    const QString dividend = QString::number(division.dividend);
+    const QString divisor = QString::number(division.divisor);
+    const QString value = QString::number(division.value);
+    if (written == dividend + QLatin1Char('/') + divisor) {
+        return QCoreApplication::translate("GameTexts", "这里%1得%2：除法舍去余数。")
+            .arg(written, value);
+    }
+    return QCoreApplication::translate("GameTexts", "这里%1即%2/%3，得%4：除法舍去余数。")
+        .arg(written, dividend, divisor, value);
 }
 
 } // namespace
@@ -112,17 +147,18 @@ Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequenc
     const HintAnswer& answer = hint.answers.at(index);
     const QString equation =
         QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text), Target());
-    QString text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
-                       .arg(index + 1)
-                       .arg(hint.AnswerCount())
-                       .arg(equation);
+    const int count = static_cast<int>(hint.AnswerCount());
+    //: %1 is the answer's place, %2 the number of answers, %3 the answer; a
+    //: translation may leave out %1 and %2.
+    const QString answerLine =
+        QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3", nullptr, count);
+    QString text =
+        FillPlaces(answerLine, {QString::number(index + 1), QString::number(count), equation});
     // A division that drops a remainder would read like a mistake to a
-    // player who divides exactly: say what it gives here.
+    // player who divides exactly: say what it gives here, in the order the
+    // player works them out.
     for (const TruncatedDivision& division : answer.truncated) {
-        text += QLatin1Char('\n') +
-                QCoreApplication::translate("GameTexts", "这里%1得%2：除法舍去余数。")
-                    .arg(QString::fromStdString(division.text))
-                    .arg(division.value);
+        text += QLatin1Char('\n') + RemainderLine(division);
     }
     return {text, HintCaption(), MessageIcon::Information};
 }

@@ -18,7 +18,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setWindowFlags(quorvel::FixedSizeWindowFlags(Qt::Dialog, quorvel::MinimiseBox::None));
     // The build's version; the layout holds only a placeholder.
-    ui->Label2->setText(QStringLiteral("(Ver " QUORVEL_VERSION ")"));
+    //: The line under the program's name; %1 is the version, as in 2.3.
+    ui->Label2->setText(tr("(Ver %1)").arg(QStringLiteral(QUORVEL_VERSION)));
     ApplyFonts();
     FitLabelsToText();
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });

@@ -135,7 +135,7 @@ play_round() {
   if [[ $language == Chinese ]]; then
     dialog=自选四张牌 correct=正确 hint=参考答案 quit=系统询问 level_name="难度：困难。"
   else
-    dialog="Choose cards" correct=Correct hint=Hint quit=Confirm level_name=" Level: Hard."
+    dialog="Choose cards" correct=Correct hint=Hint quit=Confirm level_name=$'\n'"Level: Hard."
   fi
   dealt=$(read_cards "$main")
   [[ $dealt == "0 0 0 0" ]] || fail "expected four card backs, read $dealt"

@@ -278,34 +278,31 @@ dropped_remainders() {
     }
     BEGIN { p = 1; sum() }'
 }
-# Checks the lines of a hint box after the answer ($2, one a line) against
-# the divisions of answer $1 that drop a remainder: one line for each, in any
-# order. In English each reads "D gives Q here: division drops the
-# remainder.", D the division as written or with its values; in Chinese each
-# names the division one way or the other and its quotient. $3 is the
-# language, $4 says in the failure which box it is.
+# Checks the lines of a hint box after the answer ($2, one per line) against
+# the divisions of answer $1 that drop a remainder: one line for each, in the
+# order of working them out (a division inside another first). Each names
+# the division and its quotient, and the two numbers divided when the
+# division is more than those: "(3+8)/3 is 11/3, which gives 3: division
+# drops the remainder.", "3/8 gives 0 here: ...", and the same in Chinese. $3
+# is the language, $4 says in the failure which box it is.
 check_remainder_lines() {
-  local answer=$1 lines=$2 language=$3 where=$4 line written valued quotient i found
-  local -a left=()
-  mapfile -t left < <(dropped_remainders "$answer")
-  while IFS= read -r line; do
-    [[ -z $line ]] && continue
-    found=
-    for i in "${!left[@]}"; do
-      IFS=$'\t' read -r written valued quotient <<<"${left[i]}"
-      if [[ $language == English ]]; then
-        [[ $line == "$written gives $quotient here: division drops the remainder." ||
-          $line == "$valued gives $quotient here: division drops the remainder." ]] || continue
-      else
-        [[ $line == *"$written"* || $line == *"$valued"* ]] && [[ $line == *"$quotient"* ]] || continue
-      fi
-      found=yes
-      unset 'left[i]'
-      break
-    done
-    [[ -n $found ]] || fail "$where ($answer): the line '$line' names no division that drops a remainder (expected one for each of: $(dropped_remainders "$answer" | tr '\t\n' ' ;'))"
-  done <<<"$lines"
-  ((${#left[@]} == 0)) || fail "$where ($answer): no line for ${left[*]}"
+  local answer=$1 lines=$2 language=$3 where=$4 written valued quotient expected
+  local -a found=() wanted=()
+  mapfile -t found < <(grep -v '^$' <<<"$lines" || true)
+  while IFS=$'\t' read -r written valued quotient; do
+    if [[ $language == English && $written == "$valued" ]]; then
+      expected="$written gives $quotient here: division drops the remainder."
+    elif [[ $language == English ]]; then
+      expected="$written is $valued, which gives $quotient: division drops the remainder."
+    elif [[ $written == "$valued" ]]; then
+      expected="这里${written}得${quotient}：除法舍去余数。"
+    else
+      expected="这里${written}即${valued}，得${quotient}：除法舍去余数。"
+    fi
+    wanted+=("$expected")
+  done < <(dropped_remainders "$answer")
+  [[ "${found[*]}" == "${wanted[*]}" && ${#found[@]} == "${#wanted[@]}" ]] ||
+    fail "$where ($answer): the lines after the answer read '${found[*]}', expected '${wanted[*]}'"
 }
 
 # The sentence after the count in the hint's first box: the level of the
@@ -317,7 +314,7 @@ level_sentence() {
   if [[ $language == Chinese ]]; then
     case $level in easy) echo "难度：简单。" ;; medium) echo "难度：中等。" ;; *) echo "难度：困难。" ;; esac
   else
-    echo " Level: ${level^}."
+    echo $'\n'"Level: ${level^}."
   fi
 }
 
@@ -336,7 +333,7 @@ hint_cycle() {
     expected="这四张牌各用一次可以凑出24点，共有${n}种解法。再按F3依次查看每种解法。"
   else
     title=Hint correct=Correct
-    expected="These four cards make 24 with each card used once, in $n ways. Press F3 again to see them one by one."
+    expected="These four cards make 24 with each card used once, in $n ways."$'\n'"Press F3 again to see them one by one."
   fi
   key F3
   wait_box "$title" >/dev/null || fail "F3 showed no hint"
@@ -533,7 +530,7 @@ deal_with_answers 1 1000
 read -r -a typed <<<"$(as_typed "${deal[@]}")"
 xdotool type --delay 50 "${typed[0]}*${typed[1]}*${typed[2]}*${typed[3]}*0+13"
 key Return
-expect_box Error "Your expression comes to 13!"
+expect_box Error "Your expression makes 13!"
 [[ $box_buttons == OK ]] || fail "the error box's button reads '$box_buttons'"
 for ((i = 0; i < 30; i++)); do key BackSpace; done
 
@@ -555,7 +552,7 @@ key Return
 wait_gone Hint || fail "the hint box did not close"
 echo "   Hint: $box_message"
 hint_count="These four cards make 24 with each card used once, in $n ways."
-[[ $box_message == "$hint_count Press F3 again to see them one by one.$(level_sentence English "${deal[@]}")" ]] ||
+[[ $box_message == "$hint_count"$'\n'"Press F3 again to see them one by one.$(level_sentence English "${deal[@]}")" ]] ||
   fail "the first hint for ${deal[*]} ($n answers) reads '$box_message'"
 
 step "English: F3 through every answer of one deal, twice, then the last one shown"

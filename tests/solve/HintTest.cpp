@@ -174,8 +174,8 @@ TEST(Hint, EveryAnswerInTheSolversOrder) {
 }
 
 // The divisions that drop a remainder, word for word: the dividend as far
-// as the game takes it, in the order of the signs, and only those that leave
-// a remainder where the answer has them.
+// as the game takes it, in the order of working them out, and only those
+// that leave a remainder where the answer has them.
 TEST(Hint, NamesEachDivisionThatDropsARemainder) {
     const struct {
         CardValues deal;
@@ -188,7 +188,8 @@ TEST(Hint, NamesEachDivisionThatDropsARemainder) {
         {{3, 3, 8, 8}, "(3+8)/3*8", {"(3+8)/3 at 0 is 3"}},
         {{4, 4, 10, 10}, "(10*10-4)/4", {}},
         {{4, 4, 10, 10}, "4+10/4*10", {"10/4 at 2 is 2"}},
-        {{2, 5, 7, 7}, "7*7/(5/2)", {"7*7/(5/2) at 0 is 24", "5/2 at 5 is 2"}},
+        // A division inside another comes first, as a player works them out.
+        {{2, 5, 7, 7}, "7*7/(5/2)", {"5/2 at 5 is 2", "7*7/(5/2) at 0 is 24"}},
         // The second division divides 24 by 1.
         {{1, 2, 7, 7}, "7*7/2/1", {"7*7/2 at 0 is 24"}},
         {{1, 2, 6, 9}, "9/1/2*6", {"9/1/2 at 0 is 4"}},

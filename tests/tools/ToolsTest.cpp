@@ -94,6 +94,9 @@ struct Case {
     int exitCode;
     std::string out;
     std::string err;
+    // When not empty, out is what the tool prints for these arguments
+    // (--help, --version) instead.
+    std::vector<std::string> outAsFor = {};
 };
 
 // The printed form of a case, for a failure's message.
@@ -114,6 +117,13 @@ Case Refused(const std::string& tool, std::vector<std::string> args, const std::
     return {tool,   std::move(args),
             Unread, 2,
             "",     name + ": " + reason + " (see " + name + " --help)\n"};
+}
+
+// The help or the version, answered as for `reference` alone; standard input
+// unread.
+Case AnsweredAs(const std::string& tool, std::vector<std::string> args,
+                std::vector<std::string> reference) {
+    return {tool, std::move(args), Unread, 0, "", "", std::move(reference)};
 }
 
 Case Judged(std::vector<std::string> args, const std::string& input, const std::string& out) {
@@ -174,13 +184,22 @@ std::vector<Case> EvalCases() {
         Refused(Eval, {"x"}, "unexpected argument 'x'"),
         Refused(Eval, {"-3"}, "unexpected argument '-3'"),
         Refused(Eval, {"--cards"}, "--cards needs four cards, as in --cards A,2,3,K"),
-        Refused(Eval, {"--help", "extra"}, "--help takes no other arguments, got 'extra'"),
-        Refused(Eval, {"-h", "-h"}, "-h takes no other arguments, got '-h'"),
-        Refused(Eval, {"--version", "1"}, "--version takes no other arguments, got '1'"),
+        // --help and --version answer wherever they stand, whatever else is
+        // given; the first of them counts.
+        AnsweredAs(Eval, {"--help", "extra"}, {"--help"}),
+        AnsweredAs(Eval, {"-h", "-h"}, {"--help"}),
+        AnsweredAs(Eval, {"--version", "1"}, {"--version"}),
+        AnsweredAs(Eval, {"--cards", "1,2,3,4", "--help"}, {"--help"}),
+        AnsweredAs(Eval, {"x", "--bogus", "-h"}, {"--help"}),
+        AnsweredAs(Eval, {"--cards", "--version"}, {"--version"}),
+        AnsweredAs(Eval, {"--version", "--help"}, {"--version"}),
         Refused(Eval, {"--help=x"}, "--help takes no value, got '--help=x'"),
         Refused(Eval, {"--version="}, "--version takes no value, got '--version='"),
         Refused(Eval, {"--cards", "1,2,3,4", "extra"}, "unexpected argument 'extra'"),
         Refused(Eval, {"--cards=1,2,3,4", "extra"}, "unexpected argument 'extra'"),
+        Refused(Eval, {"--cards", "1,2,3,4", "--cards", "5,6,7,8"}, "--cards given twice"),
+        Refused(Eval, {"--cards=1,2,3,4", "--cards=1,2,3,4"}, "--cards given twice"),
+        Refused(Eval, {"--cards", "--cards", "1,2,3,4"}, "--cards given twice"),
         Refused(Eval, {"--CARDS", "1,2,3,4"}, "unknown option '--CARDS'"),
         Refused(Eval, {"1,2,3,4"}, "unexpected argument '1,2,3,4'"),
         // Arguments are shown up to 40 bytes, escaped.
@@ -198,11 +217,11 @@ std::vector<Case> EvalCases() {
         Refused(Eval, {"--cards", "3,", "3,", "8,", "8"}, OneArgument),
 
         // A bad deal: the value, and what is wrong with it.
-        Refused(Eval, {"--cards", "1,2,3"}, BadCards("1,2,3", "four cards wanted, 3 given")),
+        Refused(Eval, {"--cards", "1,2,3"}, BadCards("1,2,3", "expected four cards, got 3")),
         Refused(Eval, {"--cards", "1,2,3,4,5"},
-                BadCards("1,2,3,4,5", "four cards wanted, 5 given")),
-        Refused(Eval, {"--cards", ""}, BadCards("", "four cards wanted, 0 given")),
-        Refused(Eval, {"--cards="}, BadCards("", "four cards wanted, 0 given")),
+                BadCards("1,2,3,4,5", "expected four cards, got 5")),
+        Refused(Eval, {"--cards", ""}, BadCards("", "expected four cards, got 0")),
+        Refused(Eval, {"--cards="}, BadCards("", "expected four cards, got 0")),
         Refused(Eval, {"--cards", "0,2,3,4"},
                 BadCards("0,2,3,4", "card value '0' out of range" + CardsAre)),
         Refused(Eval, {"--cards", "1,2,3,14"},
@@ -234,9 +253,9 @@ std::vector<Case> SolveCases() {
         {Solve, {"A", "J", "q", "K"}, "", 1, "", NoAnswer},
         {Solve, {"12", "12", "12", "12"}, "", 1, "", NoAnswer},
 
-        Refused(Solve, {}, "four cards wanted, 0 given"),
-        Refused(Solve, {"1", "2", "3"}, "four cards wanted, 3 given"),
-        Refused(Solve, {"1", "2", "3", "4", "5"}, "four cards wanted, 5 given"),
+        Refused(Solve, {}, "expected four cards, got 0"),
+        Refused(Solve, {"1", "2", "3"}, "expected four cards, got 3"),
+        Refused(Solve, {"1", "2", "3", "4", "5"}, "expected four cards, got 5"),
         Refused(Solve, {"14", "2", "3", "4"}, "card value '14' out of range" + CardsAre),
         Refused(Solve, {"1", "0", "3", "4"}, "card value '0' out of range" + CardsAre),
         Refused(Solve, {"1", "2", "-3", "4"}, "card value '-3' out of range" + CardsAre),
@@ -258,8 +277,14 @@ std::vector<Case> SolveCases() {
         Refused(Solve, {"--" + LongWord}, "unknown option '--" + LongWord.substr(0, 38) + "'..."),
         Refused(Solve, {"--all", "1"}, "--all takes no other arguments, got '1'"),
         Refused(Solve, {"1", "2", "3", "--count"}, "--count takes no other arguments, got '1'"),
-        Refused(Solve, {"--help", "1"}, "--help takes no other arguments, got '1'"),
-        Refused(Solve, {"--version", "-h"}, "--version takes no other arguments, got '-h'"),
+        Refused(Solve, {"--all", "--count"}, "--all takes no other arguments, got '--count'"),
+        Refused(Solve, {"--all", "--all"}, "--all given twice"),
+        AnsweredAs(Solve, {"--help", "1"}, {"--help"}),
+        AnsweredAs(Solve, {"1", "2", "3", "--help"}, {"--help"}),
+        AnsweredAs(Solve, {"1", "2", "3", "4", "-h"}, {"--help"}),
+        AnsweredAs(Solve, {"--all", "--version"}, {"--version"}),
+        AnsweredAs(Solve, {"--version", "-h"}, {"--version"}),
+        Refused(Solve, {"1", "2", "--help=1"}, "--help takes no value, got '--help=1'"),
         // No option of quorvel-solve takes a value.
         Refused(Solve, {"--all=1"}, "--all takes no value, got '--all=1'"),
         Refused(Solve, {"--count="}, "--count takes no value, got '--count='"),
@@ -305,7 +330,14 @@ TEST_P(Tool, MatchesItsRow) {
     const Case& c = GetParam();
     const ToolRun run = RunTool(c.tool, c.args, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.out, c.out);
+    if (c.outAsFor.empty()) {
+        EXPECT_EQ(run.out, c.out);
+    } else {
+        const ToolRun reference = RunTool(c.tool, c.outAsFor, Unread);
+        ASSERT_EQ(reference.exitCode, 0);
+        ASSERT_FALSE(reference.out.empty());
+        EXPECT_EQ(run.out, reference.out);
+    }
     EXPECT_EQ(run.err, c.err);
 }
 
@@ -397,7 +429,7 @@ void ExpectCountAgreesWithTable(const ToolRun& run, const std::vector<std::strin
     EXPECT_EQ(run.exitCode, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("ordinary rules"), std::string::npos);
+    EXPECT_EQ(lines[1].rfind("usual rules (", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
 
     const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {

@@ -3,6 +3,8 @@
 // no Chinese character left anywhere, and every text fitting its control.
 // Run with LANG=en_US.UTF-8 and again with LANG=de_DE.UTF-8.
 #include "CardsDialog.h"
+#include "GameTexts.h"
+#include "Hint.h"
 #include "Language.h"
 #include "MessageBoxes.h"
 #include "ModalWatch.h"
@@ -78,7 +80,28 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     int width = 0;
+    QStringList wrapped; // the lines of text that the box breaks
 };
+
+// The lines of the box's text wider than its label, which the label breaks
+// wherever a space falls, mid-sentence.
+QStringList WrappedLines(QMessageBox* box) {
+    QStringList wrapped;
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        return {QStringLiteral("<no label>")};
+    }
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : box->text().split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) > label->contentsRect().width()) {
+            wrapped << QStringLiteral("%1 [%2 px in %3]")
+                           .arg(line)
+                           .arg(metrics.horizontalAdvance(line))
+                           .arg(label->contentsRect().width());
+        }
+    }
+    return wrapped;
+}
 
 // Shows the real boxes (QtMessageService) and, while each is open, notes what
 // it shows and presses Enter on it. A box that does not open, or that Enter
@@ -97,8 +120,12 @@ class RealBoxes final : public MessageService {
             if (!box) {
                 return; // the watchdog closes it
             }
-            seen = {box->text(), box->windowTitle(), box->icon(), ButtonTexts(box),
-                    box->layout()->contentsRect().width()};
+            seen = {box->text(),
+                    box->windowTitle(),
+                    box->icon(),
+                    ButtonTexts(box),
+                    box->layout()->contentsRect().width(),
+                    WrappedLines(box)};
             inspected = true;
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -229,6 +256,7 @@ class EnglishTextsTest : public QObject {
     void initTestCase();
     void everyBox_data();
     void everyBox();
+    void widestHintAnswerFitsItsBox();
     void windowTexts_data();
     void windowTexts();
     void noChineseInAnyWindow_data();
@@ -273,13 +301,12 @@ void EnglishTextsTest::everyBox_data() {
         << QMessageBox::Information << ok;
     QTest::newRow("number not dealt")
         << calculate("1+2+3+5")
-        << QStringLiteral(
-               "At least one of the numbers you entered is not one of the four cards dealt.")
+        << QStringLiteral("At least one of your numbers is not among the four cards dealt.")
         << error << QMessageBox::Critical << ok;
     QTest::newRow("success") << calculate("1*2*3*4") << QStringLiteral("Success!")
                              << QStringLiteral("Correct") << QMessageBox::Information << ok;
     QTest::newRow("wrong value") << calculate("1+2+3+4")
-                                 << QStringLiteral("Your expression comes to 10!") << error
+                                 << QStringLiteral("Your expression makes 10!") << error
                                  << QMessageBox::Critical << ok;
     QTest::newRow("input error") << calculate("24") << QStringLiteral("Your input is not valid.")
                                  << error << QMessageBox::Warning << ok;
@@ -297,8 +324,8 @@ void EnglishTextsTest::everyBox_data() {
         w.ui->N_Start->trigger();
     };
     QTest::newRow("invalid character")
-        << typeALetter << QStringLiteral("Please enter a valid character!") << notice
-        << QMessageBox::Warning << ok;
+        << typeALetter << QStringLiteral("Please type only digits, + - * / and parentheses!")
+        << notice << QMessageBox::Warning << ok;
     QTest::newRow("close question")
         << closeTheWindow << QStringLiteral("Do you want to quit the game?")
         << QStringLiteral("Confirm") << QMessageBox::Question
@@ -312,16 +339,16 @@ void EnglishTextsTest::everyBox_data() {
 
     // The hint's count and answer boxes.
     const QString cannot = QStringLiteral(
-        "These four cards cannot make 24 with each card used once. Press F2 to deal again.");
+        "These four cards cannot make 24 with each card used once.\nPress F2 to deal again.");
     QTest::newRow("hint count")
         << hintPresses({1, 2, 3, 4}, 1)
-        << QStringLiteral("These four cards make 24 with each card used once, in 4 ways. "
-                          "Press F3 again to see them one by one. Level: Easy.")
+        << QStringLiteral("These four cards make 24 with each card used once, in 4 ways.\n"
+                          "Press F3 again to see them one by one.\nLevel: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint count of one way")
         << hintPresses({1, 1, 1, 8}, 1)
-        << QStringLiteral("These four cards make 24 with each card used once, in 1 way. "
-                          "Press F3 again to see it. Level: Easy.")
+        << QStringLiteral("These four cards make 24 with each card used once, in one way.\n"
+                          "Press F3 again to see it.\nLevel: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint answer") << hintPresses({1, 2, 3, 4}, 2)
                                  << QStringLiteral("Answer 1 of 4: 1*2*3*4=24") << hint
@@ -329,10 +356,18 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("hint answer, the next one")
         << hintPresses({1, 2, 3, 4}, 3) << QStringLiteral("Answer 2 of 4: 2*3*4/1=24") << hint
         << QMessageBox::Information << ok;
+    QTest::newRow("hint, the only answer")
+        << hintPresses({1, 1, 1, 8}, 2) << QStringLiteral("The only answer: (1+1+1)*8=24") << hint
+        << QMessageBox::Information << ok;
     QTest::newRow("hint, remainder dropped")
         << hintPresses({3, 3, 8, 8}, 2)
         << QStringLiteral("Answer 1 of 4: 3*8+3/8=24\n"
                           "3/8 gives 0 here: division drops the remainder.")
+        << hint << QMessageBox::Information << ok;
+    QTest::newRow("hint, remainder of a sum dropped")
+        << hintPresses({3, 3, 8, 8}, 5)
+        << QStringLiteral("Answer 4 of 4: (3+8)/3*8=24\n"
+                          "(3+8)/3 is 11/3, which gives 3: division drops the remainder.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("cannot, Q Q Q Q")
         << hintPresses({12, 12, 12, 12}, 1) << cannot << hint << QMessageBox::Information << ok;
@@ -341,7 +376,8 @@ void EnglishTextsTest::everyBox_data() {
 }
 
 // Each box through the real message boxes: its words, its caption, its icon,
-// its buttons, and room for the caption in the title bar.
+// its buttons, room for the caption in the title bar, and each line of its
+// text whole on one line.
 void EnglishTextsTest::everyBox() {
     QFETCH(Step, act);
     QFETCH(QString, text);
@@ -359,6 +395,7 @@ void EnglishTextsTest::everyBox() {
     QCOMPARE(box.caption, caption);
     QCOMPARE(box.icon, icon);
     QCOMPARE(box.buttons, buttons);
+    QVERIFY2(box.wrapped.isEmpty(), qPrintable(box.wrapped.join(QLatin1Char('\n'))));
 
     QFont bold = QApplication::font();
     bold.setBold(true);
@@ -368,6 +405,35 @@ void EnglishTextsTest::everyBox() {
                             .arg(box.width)
                             .arg(captionWidth)
                             .arg(TitleBarReserve)));
+}
+
+// Of all the answer boxes of every deal, the one with the widest line shows
+// each line whole.
+void EnglishTextsTest::widestHintAnswerFitsItsBox() {
+    const QKeySequence dealKey(Qt::Key_F2);
+    const QKeySequence hintKey(Qt::Key_F3);
+    const QFontMetrics metrics(QApplication::font());
+    Message widest;
+    int widestWidth = 0;
+    for (const CardValues& deal : AllDeals()) {
+        const Hint hint = HintFor(deal);
+        for (std::size_t i = 0; i < hint.answers.size(); ++i) {
+            const Message message = HintAnswerMessage(hint, i, dealKey, hintKey);
+            for (const QString& line : message.text.split(QLatin1Char('\n'))) {
+                if (metrics.horizontalAdvance(line) > widestWidth) {
+                    widestWidth = metrics.horizontalAdvance(line);
+                    widest = message;
+                }
+            }
+        }
+    }
+    QVERIFY(widest.text.contains(QLatin1String("division drops the remainder")));
+    RealBoxes boxes;
+    boxes.Show(nullptr, widest.text, widest.caption, widest.icon, MessageButtons::Ok);
+    QCOMPARE(boxes.unanswered, 0);
+    QCOMPARE(boxes.shown.size(), std::size_t(1));
+    QVERIFY2(boxes.shown.front().wrapped.isEmpty(),
+             qPrintable(boxes.shown.front().wrapped.join(QLatin1Char('\n'))));
 }
 
 void EnglishTextsTest::windowTexts_data() {
@@ -394,19 +460,19 @@ void EnglishTextsTest::windowTexts_data() {
     row("Label2", AsCreated, "main", "Label2", Property::Text,
         QStringLiteral("Enter an expression:"));
     row("Btn_Calc", AsCreated, "main", "Btn_Calc", Property::Text, QStringLiteral("Calculate"));
-    row("But_ReSet", AsCreated, "main", "But_ReSet", Property::Text, QStringLiteral("New game"));
+    row("But_ReSet", AsCreated, "main", "But_ReSet", Property::Text, QStringLiteral("Start game"));
     row("N_GameRu", AsCreated, "main", "N_GameRu", Property::Text, QStringLiteral("Rules (F1)"));
-    row("N_Start", AsCreated, "main", "N_Start", Property::Text, QStringLiteral("New game (F2)"));
+    row("N_Start", AsCreated, "main", "N_Start", Property::Text, QStringLiteral("Start game (F2)"));
     row("N_Hint", AsCreated, "main", "N_Hint", Property::Text, QStringLiteral("Hint (F3)"));
-    row("N_About", AsCreated, "main", "N_About", Property::Text, QStringLiteral("About (&A)"));
+    row("N_About", AsCreated, "main", "N_About", Property::Text, QStringLiteral("&About"));
     row("But_ReSet, start button", StartButton, "main", "But_ReSet", Property::Text,
         QStringLiteral("Deal again"));
     row("N_Start, start button", StartButton, "main", "N_Start", Property::Text,
         QStringLiteral("New game"));
     row("But_ReSet, menu deal", menuDeal, "main", "But_ReSet", Property::Text,
-        QStringLiteral("New game"));
+        QStringLiteral("Start game"));
     row("N_Start, menu deal", menuDeal, "main", "N_Start", Property::Text,
-        QStringLiteral("New game (F2)"));
+        QStringLiteral("Start game (F2)"));
 
     // What a screen reader says in the main window.
     row("spoken E_Point", AsCreated, "main", "E_Point", Property::SpokenName,
@@ -474,20 +540,20 @@ void EnglishTextsTest::windowTexts_data() {
     // The rules window.
     row("rules title", AsCreated, "rules", "", Property::Title, QStringLiteral("Rules"));
     row("rules text", AsCreated, "rules", "Memo1", Property::Text,
-        QStringLiteral("1. Click \"New game\": the game starts and deals four playing cards.\n"
+        QStringLiteral("1. Click \"Start game\": the game starts and deals four playing cards.\n"
                        "2. Use the numbers on the cards and + - * / to make 24 as fast\n"
-                       "   as you can (brackets allowed); J, Q, K, A and jokers count as 1.\n"
+                       "   as you can (parentheses allowed); J, Q, K, A and jokers count as 1.\n"
                        "   Then type the expression in the text box and click \"Calculate\".\n"
                        "3. The game works out your expression and tells you whether it is right.\n"
-                       "  If it is wrong, type a new expression and repeat the previous step,\n"
-                       "  until your expression is right and the game congratulates you!"));
+                       "   If it is wrong, type a new expression and click \"Calculate\" again,\n"
+                       "   until it is right and the game congratulates you!"));
     row("rules button", AsCreated, "rules", "Button1", Property::Text, QStringLiteral("&Close"));
 
     // The About window; the product's name, version and links stay as they are.
     row("about title", AsCreated, "about", "", Property::Title, QStringLiteral("About"));
     row("about name", AsCreated, "about", "Label1", Property::Text, QStringLiteral("Tavolux"));
     row("about version", AsCreated, "about", "Label2", Property::Text,
-        QStringLiteral("(Ver " QUORVEL_VERSION ")"));
+        QStringLiteral("Version " QUORVEL_VERSION));
     row("home page caption", AsCreated, "about", "Label5", Property::Text,
         QStringLiteral("Home page:"));
     row("email caption", AsCreated, "about", "Label6", Property::Text, QStringLiteral("Email:"));
@@ -605,9 +671,12 @@ void EnglishTextsTest::textsFitTheirControls() {
     }
     QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral("\n"))));
 
-    // The rules show whole without a scroll bar.
+    // The rules show whole without a scroll bar, each line of them unbroken.
     auto* memo = w.rules.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo);
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
     QTextCursor end(memo->document());
     end.movePosition(QTextCursor::End);
     QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),

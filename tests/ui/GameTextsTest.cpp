@@ -42,6 +42,8 @@ class GameTextsTest : public QObject {
     void hintBoxes();
     void countBoxNamesTheLevel_data();
     void countBoxNamesTheLevel();
+    void remainderLines_data();
+    void remainderLines();
 };
 
 void GameTextsTest::initTestCase() {
@@ -162,7 +164,7 @@ void GameTextsTest::countBoxNamesTheLevel_data() {
     const QString chinese =
         QStringLiteral("这四张牌各用一次可以凑出24点，共有4种解法。再按F3依次查看每种解法。");
     const QString english = QStringLiteral("These four cards make 24 with each card used once, in "
-                                           "4 ways. Press F3 again to see them one by one.");
+                                           "4 ways.\nPress F3 again to see them one by one.");
     QTest::newRow("easy") << Language::Chinese << std::optional(Level::Easy)
                           << chinese + QStringLiteral("难度：简单。");
     QTest::newRow("medium") << Language::Chinese << std::optional(Level::Medium)
@@ -170,11 +172,11 @@ void GameTextsTest::countBoxNamesTheLevel_data() {
     QTest::newRow("hard") << Language::Chinese << std::optional(Level::Hard)
                           << chinese + QStringLiteral("难度：困难。");
     QTest::newRow("English, easy") << Language::English << std::optional(Level::Easy)
-                                   << english + QStringLiteral(" Level: Easy.");
+                                   << english + QStringLiteral("\nLevel: Easy.");
     QTest::newRow("English, medium") << Language::English << std::optional(Level::Medium)
-                                     << english + QStringLiteral(" Level: Medium.");
+                                     << english + QStringLiteral("\nLevel: Medium.");
     QTest::newRow("English, hard") << Language::English << std::optional(Level::Hard)
-                                   << english + QStringLiteral(" Level: Hard.");
+                                   << english + QStringLiteral("\nLevel: Hard.");
     // A hint without a level says nothing more.
     QTest::newRow("no level") << Language::Chinese << std::optional<Level>() << chinese;
     QTest::newRow("English, no level") << Language::English << std::optional<Level>() << english;
@@ -192,7 +194,38 @@ void GameTextsTest::countBoxNamesTheLevel() {
     const QString shown = HintCountMessage(hint, DealKey, HintKey).text;
     QVERIFY(test::UseLanguage(Language::Chinese));
     QCOMPARE(shown, text);
-}
+    // The lines on dropped remainders: the two numbers divided when the
+    // division is more than them, and a division inside another first.
+    void GameTextsTest::remainderLines_data() {
+        QTest::addColumn<quorvel::CardValues>("cards");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("lines"); // after the answer's line
+        QTest::newRow("two numbers") << CardValues{3, 3, 8, 8} << QStringLiteral("3*8+3/8")
+                                     << QStringLiteral("这里3/8得0：除法舍去余数。");
+        QTest::newRow("a sum divided") << CardValues{3, 3, 8, 8} << QStringLiteral("(3+8)/3*8")
+                                       << QStringLiteral("这里(3+8)/3即11/3，得3：除法舍去余数。");
+        QTest::newRow("a product divided")
+            << CardValues{3, 3, 8, 8} << QStringLiteral("3+8*8/3")
+            << QStringLiteral("这里8*8/3即64/3，得21：除法舍去余数。");
+        QTest::newRow("nested") << CardValues{2, 5, 7, 7} << QStringLiteral("7*7/(5/2)")
+                                << QStringLiteral("这里5/2得2：除法舍去余数。\n"
+                                                  "这里7*7/(5/2)即49/2，得24：除法舍去余数。");
+    }
 
-QUORVEL_TEST_MAIN(GameTextsTest)
+    void GameTextsTest::remainderLines() {
+        QFETCH(quorvel::CardValues, cards);
+        QFETCH(QString, answer);
+        QFETCH(QString, lines);
+        const Hint hint = HintFor(cards);
+        for (std::size_t i = 0; i < hint.answers.size(); ++i) {
+            if (QString::fromStdString(hint.answers[i].text) == answer) {
+                const QString text = HintAnswerMessage(hint, i, DealKey, HintKey).text;
+                QCOMPARE(text.section(QLatin1Char('\n'), 1), lines);
+                return;
+            }
+        }
+        QFAIL("the answer is not among the hint's");
+    }
+
+    QUORVEL_TEST_MAIN(GameTextsTest)
 #include "GameTextsTest.moc"

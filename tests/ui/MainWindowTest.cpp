@@ -574,9 +574,9 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
     QTest::newRow("3 3 8 8")
         << Values({3, 3, 8, 8}) << QStringLiteral("困难")
         << QStringList{AnswerText(1, 4, "3*8+3/8", {"这里3/8得0：除法舍去余数。"}),
-                       AnswerText(2, 4, "3+8*8/3", {"这里8*8/3得21：除法舍去余数。"}),
+                       AnswerText(2, 4, "3+8*8/3", {"这里8*8/3即64/3，得21：除法舍去余数。"}),
                        AnswerText(3, 4, "3*8-3/8", {"这里3/8得0：除法舍去余数。"}),
-                       AnswerText(4, 4, "(3+8)/3*8", {"这里(3+8)/3得3：除法舍去余数。"})};
+                       AnswerText(4, 4, "(3+8)/3*8", {"这里(3+8)/3即11/3，得3：除法舍去余数。"})};
     // The most answers of any deal; two divisions in the last one.
     QStringList many;
     for (const auto* answer : {"2*6+3*4", "2+3*6+4", "(2+4)*3+6", "(2*6-4)*3", "(3-2)*4*6",

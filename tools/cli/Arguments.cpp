@@ -85,15 +85,39 @@ void RequireAlone(const Option& option, const std::vector<std::string_view>& arg
     }
 }
 
-int AnswerHelpOrVersion(const About& tool, const Option& option,
-                        const std::vector<std::string_view>& args, std::size_t at) {
-    RequireAlone(option, args, at);
-    if (option.name == "--version") {
-        std::cout << tool.name << ' ' << tool.version << '\n';
-    } else {
-        tool.printHelp(std::cout);
+std::optional<int> AnswerHelpOrVersion(const About& tool,
+                                       const std::vector<std::string_view>& args) {
+    for (const std::string_view arg : args) {
+        if (!IsOption(arg)) {
+            continue;
+        }
+        const Option option = ReadOption(arg);
+        if (!IsHelpOrVersion(option.name)) {
+            continue;
+        }
+        RefuseValue(option);
+        if (option.name == "--version") {
+            std::cout << tool.name << ' ' << tool.version << '\n';
+        } else {
+            tool.printHelp(std::cout);
+        }
+        return ExitOk;
     }
-    return ExitOk;
+    return std::nullopt;
+}
+
+void RefuseRepeated(const std::vector<std::string_view>& args) {
+    std::vector<std::string_view> seen;
+    for (const std::string_view arg : args) {
+        if (!IsOption(arg)) {
+            continue;
+        }
+        const std::string_view name = ReadOption(arg).name;
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            throw UsageError(std::string(name) + " given twice");
+        }
+        seen.push_back(name);
+    }
 }
 
 std::string AcceptedCardWords() {
@@ -110,7 +134,7 @@ std::string AcceptedCardWords() {
 
 CardValues ReadCards(const std::vector<std::string_view>& words) {
     if (words.size() != static_cast<std::size_t>(CardCount)) {
-        throw UsageError("four cards wanted, " + std::to_string(words.size()) + " given");
+        throw UsageError("expected four cards, got " + std::to_string(words.size()));
     }
     CardValues cards;
     for (const std::string_view word : words) {

@@ -74,15 +74,20 @@ struct About {
 // -h, --help or --version.
 bool IsHelpOrVersion(std::string_view name);
 
-// Throws UsageError when an option that stands alone (--help, --all) has a
-// value, or when any argument but the one at `at` (the option) is given.
-void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at);
+// -h, --help or --version anywhere among args, as GNU tools take them,
+// whatever else is given: the first of them prints the help, or the name and
+// the version, on standard output, and gives ExitOk. None of them: nullopt.
+// Throws UsageError when that option has a value (--help=x).
+std::optional<int> AnswerHelpOrVersion(const About& tool,
+                                       const std::vector<std::string_view>& args);
 
-// -h, --help or --version, standing alone at `at`: the help, or the name and
-// the version, on standard output, and ExitOk. Throws UsageError as
-// RequireAlone.
-int AnswerHelpOrVersion(const About& tool, const Option& option,
-                        const std::vector<std::string_view>& args, std::size_t at);
+// Throws UsageError naming the first option that args give twice (--all
+// --all, --cards=1,2,3,4 --cards 5,6,7,8).
+void RefuseRepeated(const std::vector<std::string_view>& args);
+
+// Throws UsageError when an option that stands alone (--all) has a value, or
+// when any argument but the one at `at` (the option) is given.
+void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at);
 
 // What ReadCards takes, for messages and help: "1 to 13 or A, J, Q, K".
 std::string AcceptedCardWords();

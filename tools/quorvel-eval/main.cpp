@@ -82,7 +82,7 @@ int RunJudge(std::istream& in, std::ostream& out, const quorvel::CardValues& car
 void PrintHelp(std::ostream& out) {
     out << "usage: quorvel-eval [--cards CARDS] < expressions\n"
            "       quorvel-eval --help | --version\n"
-           "Reads expressions from standard input, one a line, and prints for each the\n"
+           "Reads expressions from standard input, one per line, and prints for each the\n"
            "value that the game's evaluator gives, or \"error\".\n"
            "\n"
            "  --cards CARDS  print the game's verdict on each line for the deal CARDS\n"
@@ -128,14 +128,15 @@ int Run(const std::vector<std::string_view>& args) {
     if (args.empty()) {
         return RunEvaluate(std::cin, std::cout);
     }
+    if (const auto answered = quorvel::cli::AnswerHelpOrVersion(Tool, args)) {
+        return *answered;
+    }
     if (!quorvel::cli::IsOption(args[0])) {
         throw UsageError("unexpected argument " + Quoted(args[0]));
     }
     const quorvel::cli::Option option = quorvel::cli::ReadOption(args[0]);
-    if (quorvel::cli::IsHelpOrVersion(option.name)) {
-        return quorvel::cli::AnswerHelpOrVersion(Tool, option, args, 0);
-    }
     if (option.name == "--cards") {
+        quorvel::cli::RefuseRepeated(args);
         return RunJudge(std::cin, std::cout, ReadCardsOption(option, args));
     }
     throw UsageError("unknown option " + Quoted(option.name));

@@ -9,7 +9,8 @@
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
 // --level prints the deal's level and number (Difficulty.h) instead of its
 // answers, and --levels adds both to each line of --all.
-// None of the options takes a value, so "--all=1" is refused as well.
+// None of the options takes a value, so "--all=1" is refused as well; --help
+// and --version answer wherever they stand.
 //
 // It speaks English, as quorvel-eval does: both are tools for developers and
 // scripts, whose output words (success, wrong 10, input-error) are English
@@ -121,11 +122,11 @@ int PrintCounts() {
         game += solver.Solve(deal).empty() ? 0 : 1;
         ordinary += quorvel::SolvableByOrdinaryRules(deal) ? 1 : 0;
     }
-    std::cout << "this game's rules (integer division, no negative result on the way, J, Q, K "
-                 "count 1), solvable: "
+    std::cout << "this game's rules (integer division, no negative intermediate result, J, Q, K "
+                 "count as 1), solvable: "
               << game << " / " << deals.size() << '\n'
-              << "ordinary rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary
-              << " / " << deals.size() << '\n';
+              << "usual rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary << " / "
+              << deals.size() << '\n';
     return quorvel::cli::ExitOk;
 }
 
@@ -135,16 +136,17 @@ void PrintHelp(std::ostream& out) {
            "       quorvel-solve --all --levels\n"
            "       quorvel-solve --all | --count | --help | --version\n"
            "Prints every distinct answer to a deal of four cards that uses each card\n"
-           "once and that the game accepts, one a line, simplest first.\n"
+           "once and that the game accepts, one per line, simplest first.\n"
            "A CARD is "
         << quorvel::cli::AcceptedCardWords()
         << ", in either case; the four cards are four\n"
            "arguments, as in quorvel-solve 3 3 8 8.\n"
            "\n"
            "  --all        one line for each of the 1820 deals: the cards, the number\n"
-           "               of answers and the simplest answer (- for none), by tabs\n"
+           "               of answers and the simplest answer (- for none), separated\n"
+           "               by tabs\n"
            "  --level      instead of the answers, the deal's level (easy, medium or\n"
-           "               hard) and its number (higher is harder), by a tab\n"
+           "               hard) and its number (higher is harder), separated by a tab\n"
            "  --levels     with --all: the level and the number after each line\n"
            "               (- - for none)\n"
            "  --count      how many deals can be made by this game's rules and by the\n"
@@ -152,8 +154,8 @@ void PrintHelp(std::ostream& out) {
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"
-           "Exit status: 0 answers printed, 1 no answer (said on standard error),\n"
-           "2 bad arguments.\n";
+           "Exit status: 0 when answers were printed, 1 when the deal has no answer\n"
+           "(said on standard error), 2 for bad arguments.\n";
 }
 
 // The arguments but --level at `at`; none of them may be an option.
@@ -204,6 +206,9 @@ bool TableWithLevels(const quorvel::cli::Option& option, const std::vector<std::
 const quorvel::cli::About Tool = {"quorvel-solve", QUORVEL_VERSION, PrintHelp};
 
 int Run(const std::vector<std::string_view>& args) {
+    if (const auto answered = quorvel::cli::AnswerHelpOrVersion(Tool, args)) {
+        return *answered;
+    }
     const auto found = std::find_if(args.begin(), args.end(), quorvel::cli::IsOption);
     if (found == args.end()) {
         return SolveOne(args);
@@ -211,17 +216,15 @@ int Run(const std::vector<std::string_view>& args) {
     const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
     const std::string_view name = option.name;
     const auto at = static_cast<std::size_t>(found - args.begin());
-    if (quorvel::cli::IsHelpOrVersion(name)) {
-        return quorvel::cli::AnswerHelpOrVersion(Tool, option, args, at);
+    if (name != "--all" && name != "--count" && name != "--level" && name != "--levels") {
+        throw UsageError("unknown option " + Quoted(name));
     }
+    quorvel::cli::RefuseRepeated(args);
     if (name == "--level") {
         return LevelOfOne(CardsAfterLevel(option, args, at));
     }
     if (name == "--all" || name == "--levels") {
         return PrintTable(TableWithLevels(option, args, at));
-    }
-    if (name != "--count") {
-        throw UsageError("unknown option " + Quoted(name));
     }
     quorvel::cli::RequireAlone(option, args, at);
     return PrintCounts();

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>您输入的数至少有一个不是系统所发4张扑克中的一个</source>
-        <translation>At least one of the numbers you entered is not one of the four cards dealt.</translation>
+        <translation>At least one of your numbers is not among the four cards dealt.</translation>
     </message>
     <message>
         <source>成功!</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>您输入的表达式的计算结果为%1!</source>
-        <translation>Your expression comes to %1!</translation>
+        <translation>Your expression makes %1!</translation>
     </message>
     <message>
         <source>您的输入有误</source>
@@ -162,9 +162,13 @@
         <source>请先按%1开始游戏。</source>
         <translation>Press %1 to start a game first.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>第%1种解法（共%2种）：%3</source>
-        <translation>Answer %1 of %2: %3</translation>
+        <extracomment>%1 is the answer&apos;s place, %2 the number of answers, %3 the answer; a translation may leave out %1 and %2.</extracomment>
+        <translation>
+            <numerusform>The only answer: %3</numerusform>
+            <numerusform>Answer %1 of %2: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>这里%1得%2：除法舍去余数。</source>
@@ -180,7 +184,7 @@
     </message>
     <message>
         <source>请输入合法字符!</source>
-        <translation>Please enter a valid character!</translation>
+        <translation>Please type only digits, + - * / and parentheses!</translation>
     </message>
     <message>
         <source>系统提示</source>
@@ -188,23 +192,31 @@
     </message>
     <message>
         <source>这四张牌各用一次凑不出%1点，请按%2重新发牌。</source>
-        <translation>These four cards cannot make %1 with each card used once. Press %2 to deal again.</translation>
+        <translation>These four cards cannot make %1 with each card used once.
+Press %2 to deal again.</translation>
     </message>
     <message numerus="yes">
         <source>这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。</source>
         <translation>
-            <numerusform>These four cards make %1 with each card used once, in %n way. Press %2 again to see it.</numerusform>
-            <numerusform>These four cards make %1 with each card used once, in %n ways. Press %2 again to see them one by one.</numerusform>
+            <numerusform>These four cards make %1 with each card used once, in one way.
+Press %2 again to see it.</numerusform>
+            <numerusform>These four cards make %1 with each card used once, in %n ways.
+Press %2 again to see them one by one.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1难度：%2。</source>
         <extracomment>The hint&apos;s count box with the deal&apos;s level after it: %1 is the count sentence, %2 the level&apos;s name.</extracomment>
-        <translation>%1 Level: %2.</translation>
+        <translation>%1
+Level: %2.</translation>
     </message>
     <message>
         <source>难度：%1</source>
         <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>这里%1即%2/%3，得%4：除法舍去余数。</source>
+        <translation>%1 is %2/%3, which gives %4: division drops the remainder.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +351,11 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>(Ver %1)</source>
+        <extracomment>The line under the program&apos;s name; %1 is the version, as in 2.3.</extracomment>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrm_Help</name>
@@ -354,13 +371,13 @@
 3.这时系统会计算输入表达式的结果，告诉用户是对还是错了。
   如果错了可以再次输入新的表达式， 重复上一步。
   直到您的表达式正确，这时系统会恭喜算对了！</source>
-        <translation>1. Click &quot;New game&quot;: the game starts and deals four playing cards.
+        <translation>1. Click &quot;Start game&quot;: the game starts and deals four playing cards.
 2. Use the numbers on the cards and + - * / to make 24 as fast
-   as you can (brackets allowed); J, Q, K, A and jokers count as 1.
+   as you can (parentheses allowed); J, Q, K, A and jokers count as 1.
    Then type the expression in the text box and click &quot;Calculate&quot;.
 3. The game works out your expression and tells you whether it is right.
-  If it is wrong, type a new expression and repeat the previous step,
-  until your expression is right and the game congratulates you!</translation>
+   If it is wrong, type a new expression and click &quot;Calculate&quot; again,
+   until it is right and the game congratulates you!</translation>
     </message>
     <message>
         <source>关闭(&amp;C)</source>
@@ -383,11 +400,11 @@
     </message>
     <message>
         <source>开始游戏</source>
-        <translation>New game</translation>
+        <translation>Start game</translation>
     </message>
     <message>
         <source>关于(&amp;A)</source>
-        <translation>About (&amp;A)</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>数学表达式</source>
@@ -411,7 +428,7 @@
     </message>
     <message>
         <source>开始游戏(%1)</source>
-        <translation>New game (%1)</translation>
+        <translation>Start game (%1)</translation>
     </message>
     <message>
         <source>提示(%1)</source>
