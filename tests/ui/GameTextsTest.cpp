@@ -194,38 +194,39 @@ void GameTextsTest::countBoxNamesTheLevel() {
     const QString shown = HintCountMessage(hint, DealKey, HintKey).text;
     QVERIFY(test::UseLanguage(Language::Chinese));
     QCOMPARE(shown, text);
-    // The lines on dropped remainders: the two numbers divided when the
-    // division is more than them, and a division inside another first.
-    void GameTextsTest::remainderLines_data() {
-        QTest::addColumn<quorvel::CardValues>("cards");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("lines"); // after the answer's line
-        QTest::newRow("two numbers") << CardValues{3, 3, 8, 8} << QStringLiteral("3*8+3/8")
-                                     << QStringLiteral("这里3/8得0：除法舍去余数。");
-        QTest::newRow("a sum divided") << CardValues{3, 3, 8, 8} << QStringLiteral("(3+8)/3*8")
-                                       << QStringLiteral("这里(3+8)/3即11/3，得3：除法舍去余数。");
-        QTest::newRow("a product divided")
-            << CardValues{3, 3, 8, 8} << QStringLiteral("3+8*8/3")
-            << QStringLiteral("这里8*8/3即64/3，得21：除法舍去余数。");
-        QTest::newRow("nested") << CardValues{2, 5, 7, 7} << QStringLiteral("7*7/(5/2)")
-                                << QStringLiteral("这里5/2得2：除法舍去余数。\n"
-                                                  "这里7*7/(5/2)即49/2，得24：除法舍去余数。");
-    }
+}
 
-    void GameTextsTest::remainderLines() {
-        QFETCH(quorvel::CardValues, cards);
-        QFETCH(QString, answer);
-        QFETCH(QString, lines);
-        const Hint hint = HintFor(cards);
-        for (std::size_t i = 0; i < hint.answers.size(); ++i) {
-            if (QString::fromStdString(hint.answers[i].text) == answer) {
-                const QString text = HintAnswerMessage(hint, i, DealKey, HintKey).text;
-                QCOMPARE(text.section(QLatin1Char('\n'), 1), lines);
-                return;
-            }
+// The lines on dropped remainders: the two numbers divided when the
+// division is more than them, and a division inside another first.
+void GameTextsTest::remainderLines_data() {
+    QTest::addColumn<quorvel::CardValues>("cards");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("lines"); // after the answer's line
+    QTest::newRow("two numbers") << CardValues{3, 3, 8, 8} << QStringLiteral("3*8+3/8")
+                                 << QStringLiteral("这里3/8得0：除法舍去余数。");
+    QTest::newRow("a sum divided") << CardValues{3, 3, 8, 8} << QStringLiteral("(3+8)/3*8")
+                                   << QStringLiteral("这里(3+8)/3即11/3，得3：除法舍去余数。");
+    QTest::newRow("a product divided") << CardValues{3, 3, 8, 8} << QStringLiteral("3+8*8/3")
+                                       << QStringLiteral("这里8*8/3即64/3，得21：除法舍去余数。");
+    QTest::newRow("nested") << CardValues{2, 5, 7, 7} << QStringLiteral("7*7/(5/2)")
+                            << QStringLiteral("这里5/2得2：除法舍去余数。\n"
+                                              "这里7*7/(5/2)即49/2，得24：除法舍去余数。");
+}
+
+void GameTextsTest::remainderLines() {
+    QFETCH(quorvel::CardValues, cards);
+    QFETCH(QString, answer);
+    QFETCH(QString, lines);
+    const Hint hint = HintFor(cards);
+    for (std::size_t i = 0; i < hint.answers.size(); ++i) {
+        if (QString::fromStdString(hint.answers[i].text) == answer) {
+            const QString text = HintAnswerMessage(hint, i, DealKey, HintKey).text;
+            QCOMPARE(text.section(QLatin1Char('\n'), 1), lines);
+            return;
         }
-        QFAIL("the answer is not among the hint's");
     }
+    QFAIL("the answer is not among the hint's");
+}
 
-    QUORVEL_TEST_MAIN(GameTextsTest)
+QUORVEL_TEST_MAIN(GameTextsTest)
 #include "GameTextsTest.moc"
