@@ -10,7 +10,7 @@ namespace quorvel {
 
 QPixmap LoadCardPicture(int pictureNumber) {
     Q_ASSERT_X(pictureNumber >= CardBackPicture && pictureNumber <= LastCardPicture,
-               "LoadCardPicture", "picture number outside CardBackPicture to LastCardPicture");
+               "LoadCardPicture", "no card picture has this number");
     // Through QImage rather than QPixmap(fileName), which would hand out the
     // copy kept in QPixmapCache: each call reads the resource again.
     // A release build given a wrong number finds no such resource and returns

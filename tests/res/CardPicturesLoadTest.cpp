@@ -61,7 +61,7 @@ TEST(LoadCardPicture, LoadsAfresh) {
 // In a debug build, a number outside the set trips an assertion.
 TEST(PictureDeathTest, RejectsOtherNumbers) {
     for (int number : {99, 114, 0, -1}) {
-        EXPECT_DEATH(LoadCardPicture(number), "picture number outside 100 to 113") << number;
+        EXPECT_DEATH(LoadCardPicture(number), "no card picture has this number") << number;
     }
 }
 #endif
