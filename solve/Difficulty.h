@@ -23,6 +23,7 @@
 
 #include "Cards.h"
 #include "Deal.h"
+#include "Level.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace quorvel {
-
-enum class Level { Easy, Medium, Hard };
 
 struct Difficulty {
     double score = 0; // higher is harder; only the order means anything

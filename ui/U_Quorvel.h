@@ -6,6 +6,7 @@
 #include "Deal.h"
 #include "Hint.h"
 #include "PhaseTimer.h"
+#include "SessionRecord.h"
 
 #include <QMainWindow>
 
@@ -23,6 +24,7 @@ class TFrm_Point;
 }
 
 class TFrm_Help;
+class TFrm_Record;
 
 class TFrm_Point : public QMainWindow {
     Q_OBJECT
@@ -50,11 +52,16 @@ class TFrm_Point : public QMainWindow {
     void N_AboutClick(QObject* Sender);
     // The hint (F3): whether the deal makes 24 and in how many ways, then each answer in turn.
     void N_HintClick(QObject* Sender);
+    // The record of this session (F4), non-modal like the rules.
+    void N_RecordClick(QObject* Sender);
+    // A click on a card or its key: types the number the game counts for it.
+    void CardClick(std::size_t place);
 
     // Read-only views of the game state, for the tests. The field Cards holds
     // the values as dealt.
     const quorvel::CardValues& CardsField() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
+    const quorvel::SessionRecord& Record() const { return record_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,4 +87,10 @@ class TFrm_Point : public QMainWindow {
     // The hint of the current deal, once asked for; every deal starts it over.
     std::optional<quorvel::Hint> hint_;
     std::size_t nextAnswer_ = 0; // the answer that the next press shows
+
+    // Every deal of this session; its window is made when first asked for,
+    // so that start-up does not pay for it.
+    quorvel::SessionRecord record_;
+    std::unique_ptr<TFrm_Record> recordWindow_;
+    void RecordChanged();
 };

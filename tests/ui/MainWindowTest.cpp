@@ -405,9 +405,10 @@ void MainWindowTest::aboutHasAltA() {
     TestGame g;
     QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
-    // The hint stands between the deal and About.
+    // The hint and the record stand between the deal and About.
     QCOMPARE(g.ui->Menu_Point->actions(),
-             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_About}));
+             (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_Record,
+                              g.ui->N_About}));
     QCOMPARE(g.ui->N_Hint->text(), QStringLiteral("提示(F3)"));
     QCOMPARE(g.ui->N_Hint->shortcut(), QKeySequence(Qt::Key_F3));
     for (QAction* item : g.ui->Menu_Point->actions()) {
