@@ -97,12 +97,6 @@ CardClicks::CardClicks(QWidget* window, const std::array<QLabel*, CardCount>& ca
         card->setProperty(ClicksProperty, QVariant::fromValue<QObject*>(this));
         card->setProperty(PlaceProperty, static_cast<int>(place));
         card->installEventFilter(this);
-        // An interface made before this one knew the card would stay in the cache.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(card)) {
-            if (!dynamic_cast<CardAccessible*>(made)) {
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-            }
-        }
     }
 }
 
