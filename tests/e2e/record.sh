@@ -151,9 +151,6 @@ click_answer() {
   done
   xdotool mousemove 0 0 # no tooltip over the cards
 }
-# The box's text as the main window reads it back: the expression box's is
-# not readable, so the record checks the rest.
-
 start_game() {
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG QT_SCALE_FACTOR="$scale" "$@" \
     "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
