@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 #include <array>
@@ -144,6 +146,9 @@ void CardClicksTest::screenReadersHearAButton() {
     QCOMPARE(leftmost->role(), QAccessible::Button);
     QCOMPARE(leftmost->text(QAccessible::Name), Words("牌背", "Card back"));
     QCOMPARE(leftmost->text(QAccessible::Description), QString());
+    QHelpEvent backHelp(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
+    QVERIFY(QApplication::sendEvent(g.ui->Image4, &backHelp)); // taken, and no tooltip shown
+    QCOMPARE(QToolTip::text(), QString());
 
     g.Deal({1, 12, 7, 13});
     const char* const zh[] = {"单击或按Alt+4，在表达式中输入1", "单击或按Alt+3，在表达式中输入1",
@@ -168,6 +173,13 @@ void CardClicksTest::screenReadersHearAButton() {
         QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{QStringLiteral("Alt+%1").arg(4 - place)});
     }
+    // The tooltip says the same to a mouse user.
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), g.ui->Image4->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(g.ui->Image4, &help);
+    QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(English() ? en[3] : zh[3]));
+
     QAccessible::queryAccessibleInterface(g.ui->Image3)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
