@@ -3,6 +3,7 @@
 #include "ui_U_Quorvel.h"
 
 #include "AnswerCheck.h"
+#include "CardClicks.h"
 #include "CardNames.h"
 #include "CardPictures.h"
 #include "CardsDialog.h"
@@ -16,6 +17,7 @@
 #include "MessageBoxes.h"
 #include "PhaseTimer.h"
 #include "U_help.h"
+#include "U_record.h"
 #include "UnitFormAbout.h"
 #include "WindowLook.h"
 
@@ -50,6 +52,15 @@ bool IsValidKey(char key) {
     return std::find(ValidKeys.begin(), ValidKeys.end(), key) != ValidKeys.end();
 }
 
+// The level the record keeps of a deal: none for a deal that cannot be made.
+std::optional<quorvel::Level> LevelOf(const quorvel::CardValues& cards) {
+    const std::optional<quorvel::Difficulty> difficulty = quorvel::DifficultyOf(cards);
+    if (!difficulty) {
+        return std::nullopt;
+    }
+    return difficulty->level;
+}
+
 } // namespace
 
 TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
@@ -57,7 +68,7 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     : QMainWindow(parent), ui(std::make_unique<Ui::TFrm_Point>()), random_(std::move(random)) {
     ui->setupUi(this);
     // Each menu item names its key as the item's shortcut defines it.
-    for (QAction* item : {ui->N_GameRu, ui->N_Start, ui->N_Hint}) {
+    for (QAction* item : {ui->N_GameRu, ui->N_Start, ui->N_Hint, ui->N_Record}) {
         item->setText(item->text().arg(quorvel::KeyName(item->shortcut())));
     }
     Tim_Point = timer ? timer.release() : new quorvel::PhaseTimer(SecondMs);
@@ -79,6 +90,12 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
             Guarded(this, [&] { E_PointKeyDown(ui->E_Point, key, shift); });
         },
         [this](char& key) { Guarded(this, [&] { E_PointKeyPress(ui->E_Point, key); }); });
+    new quorvel::CardClicks( // owned by the window
+        this, {ui->Image1, ui->Image2, ui->Image3, ui->Image4},
+        [this](std::size_t place) -> std::optional<std::int32_t> {
+            return Dealt() ? std::optional(quorvel::CountedValue(Cards[place])) : std::nullopt;
+        },
+        [this](std::size_t place) { Guarded(this, [&] { CardClick(place); }); });
     // On first activation the focus goes to the first control in tab order.
     ui->E_Point->setFocus();
     ConnectHandlers();
@@ -117,6 +134,7 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, ui->N_GameRu, &QAction::triggered, &TFrm_Point::N_GameRuClick);
     Bind(this, ui->N_About, &QAction::triggered, &TFrm_Point::N_AboutClick);
     Bind(this, ui->N_Hint, &QAction::triggered, &TFrm_Point::N_HintClick);
+    Bind(this, ui->N_Record, &QAction::triggered, &TFrm_Point::N_RecordClick);
     Bind(this, dealKinds_->ChooseCards(), &QAction::triggered, &TFrm_Point::N_ChooseCardsClick);
     connect(dealKinds_, &quorvel::DealKindMenu::KindPicked, this,
             [this] { Guarded(this, [this] { ShowLevel(); }); });
@@ -167,16 +185,19 @@ void TFrm_Point::FormCreate(QObject*) {
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
+    const std::int32_t secondsBefore = UsedTime; // of a deal left unsolved
     UsedTime = 0;                   // the label keeps the old count until the next tick
     ui->Btn_Calc->setEnabled(true); // nothing disables it again
     Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
     DrawDeal();
+    record_.DealStarted(Cards, LevelOf(Cards), secondsBefore);
     LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));
     LoadPicture(ui->Image2, quorvel::PictureNumber(Cards[1]));
     LoadPicture(ui->Image3, quorvel::PictureNumber(Cards[2]));
     LoadPicture(ui->Image4, quorvel::PictureNumber(Cards[3]));
     hint_.reset(); // a new deal starts the hint over
     ShowLevel();
+    RecordChanged();
 }
 
 void TFrm_Point::DrawDeal() {
@@ -191,8 +212,8 @@ void TFrm_Point::DrawDeal() {
     quorvel::DrawCards(Cards, *random_);
 }
 
-// Under "any deal" the mark stays hidden and no difficulty is worked out,
-// so the window is the one the game always had.
+// Under "any deal" the mark stays hidden, so the window is the one the game
+// always had.
 void TFrm_Point::ShowLevel() {
     if (!dealKinds_->Kind() || !Dealt()) {
         levelMark_->Show(std::nullopt);
@@ -269,8 +290,12 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
         return;
     }
     Tim_Point->SetEnabled(false); // the seconds do not count while the answer is judged
+    bool judged = false;          // one answer counts once, even when its box fails
     try {
         const quorvel::Verdict verdict = quorvel::CheckAnswer(expression, Cards);
+        record_.AnswerJudged(verdict.outcome, UsedTime);
+        judged = true;
+        RecordChanged();
         ShowMessage(this, quorvel::VerdictMessage(verdict));
         if (verdict.outcome == Outcome::Success) {
             ClickN_Start(); // the new deal switches the timer on again
@@ -279,6 +304,10 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
             Tim_Point->SetEnabled(true);
         }
     } catch (...) {
+        if (!judged) {
+            record_.AnswerJudged(Outcome::InputError, UsedTime);
+            RecordChanged();
+        }
         ShowMessage(this, quorvel::VerdictMessage({Outcome::InputError}));
         Tim_Point->SetEnabled(true);
     }
@@ -308,6 +337,8 @@ void TFrm_Point::N_HintClick(QObject*) {
         ShowMessage(this, quorvel::HintBeforeDealMessage(dealKey));
         return;
     }
+    record_.HintShown();
+    RecordChanged();
     if (!hint_) {
         // J, Q and K count as 1 in the hint as in the number check.
         hint_ = quorvel::HintFor(Cards);
@@ -320,6 +351,30 @@ void TFrm_Point::N_HintClick(QObject*) {
         nextAnswer_ = (nextAnswer_ + 1) % hint_->AnswerCount();
     }
     ShowMessage(this, quorvel::HintAnswerMessage(*hint_, shown, dealKey, hintKey));
+}
+
+void TFrm_Point::N_RecordClick(QObject*) {
+    if (!recordWindow_) {
+        recordWindow_ = std::make_unique<TFrm_Record>();
+        recordWindow_->ShowRecord(record_);
+    }
+    recordWindow_->ShowAndBringToFront();
+}
+
+void TFrm_Point::RecordChanged() {
+    if (recordWindow_) {
+        recordWindow_->ShowRecord(record_);
+    }
+}
+
+// Goes where a typed number would: at the cursor, over a selection, within
+// the box's length. No character passes the filter: digits are valid keys.
+void TFrm_Point::CardClick(std::size_t place) {
+    if (!Dealt()) {
+        return; // the backs type nothing
+    }
+    ui->E_Point->insert(QString::number(quorvel::CountedValue(Cards[place])));
+    ui->E_Point->setFocus();
 }
 
 void TFrm_Point::closeEvent(QCloseEvent* event) {

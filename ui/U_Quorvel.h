@@ -7,6 +7,7 @@
 #include "Hint.h"
 #include "Level.h"
 #include "PhaseTimer.h"
+#include "SessionRecord.h"
 
 #include <QMainWindow>
 
@@ -24,6 +25,7 @@ class TFrm_Point;
 }
 
 class TFrm_Help;
+class TFrm_Record;
 
 namespace quorvel {
 class DealKindMenu;
@@ -58,11 +60,16 @@ class TFrm_Point : public QMainWindow {
     void N_HintClick(QObject* Sender);
     // "Choose cards...": asks for four cards and deals them.
     void N_ChooseCardsClick(QObject* Sender);
+    // The record of this session (F4), non-modal like the rules.
+    void N_RecordClick(QObject* Sender);
+    // A click on a card or its key: types the number the game counts for it.
+    void CardClick(std::size_t place);
 
     // Read-only views of the game state, for the tests. The field Cards holds
     // the values as dealt.
     const quorvel::CardValues& CardsField() const { return Cards; }
     std::int32_t SecondsUsed() const { return UsedTime; }
+    const quorvel::SessionRecord& Record() const { return record_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,4 +105,9 @@ class TFrm_Point : public QMainWindow {
 
     // The cards of the choose-cards dialog, until the deal takes them.
     std::optional<quorvel::CardValues> chosen_;
+    // Every deal of this session; its window is made when first asked for,
+    // so that start-up does not pay for it.
+    quorvel::SessionRecord record_;
+    std::unique_ptr<TFrm_Record> recordWindow_;
+    void RecordChanged();
 };

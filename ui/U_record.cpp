@@ -72,6 +72,9 @@ TFrm_Record::TFrm_Record(QWidget* parent) : QWidget(parent, Qt::Window) {
     Tree_Totals->setColumnCount(5);
     Tree_Totals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Tree_Totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Nothing to pick in the sums: the focus starts on the list of deals, and
+    // the overall row does not look chosen.
+    Tree_Totals->setFocusPolicy(Qt::NoFocus);
     for (int row = 0; row < TotalsRows; ++row) {
         Tree_Totals->addTopLevelItem(new QTreeWidgetItem(Tree_Totals));
     }

@@ -30,6 +30,7 @@ struct MainWindowControls {
           Menu_Point(Control<QMenuBar>(window, "Menu_Point")),
           N_GameRu(Control<QAction>(window, "N_GameRu")),
           N_Start(Control<QAction>(window, "N_Start")), N_Hint(Control<QAction>(window, "N_Hint")),
+          N_Record(Control<QAction>(window, "N_Record")),
           N_About(Control<QAction>(window, "N_About")) {}
 
     QLabel* Image1;
@@ -46,5 +47,6 @@ struct MainWindowControls {
     QAction* N_GameRu;
     QAction* N_Start;
     QAction* N_Hint;
+    QAction* N_Record;
     QAction* N_About;
 };

@@ -405,11 +405,12 @@ void MainWindowTest::aboutHasAltA() {
     TestGame g;
     QCOMPARE(g.ui->N_About->text(), QStringLiteral("关于(&A)"));
     QCOMPARE(QKeySequence::mnemonic(g.ui->N_About->text()), QKeySequence(Qt::ALT | Qt::Key_A));
-    // The hint stands between the deal and About; only the deal menu
-    // (DealKindsTest) comes after them.
-    const QList<QAction*> items = g.ui->Menu_Point->actions().mid(0, 4);
-    QCOMPARE(items, (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_About}));
-    QCOMPARE(g.ui->Menu_Point->actions().size(), 5);
+    // The hint and the record stand between the deal and About; only the deal
+    // menu (DealKindsTest) comes after them.
+    const QList<QAction*> items = g.ui->Menu_Point->actions().mid(0, 5);
+    QCOMPARE(items, (QList<QAction*>{g.ui->N_GameRu, g.ui->N_Start, g.ui->N_Hint, g.ui->N_Record,
+                                     g.ui->N_About}));
+    QCOMPARE(g.ui->Menu_Point->actions().size(), 6);
     QCOMPARE(g.ui->N_Hint->text(), QStringLiteral("提示(F3)"));
     QCOMPARE(g.ui->N_Hint->shortcut(), QKeySequence(Qt::Key_F3));
     for (QAction* item : items) {

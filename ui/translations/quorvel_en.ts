@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CardClicks</name>
+    <message>
+        <source>单击或按%1，在表达式中输入%2</source>
+        <extracomment>A card&apos;s tooltip and what a screen reader says it does: %1 is its key, %2 the number it types (J, Q, K and A type 1).</extracomment>
+        <translation>Click or press %1 to type %2 into the expression</translation>
+    </message>
+</context>
+<context>
     <name>CardNames</name>
     <message>
         <source>红桃</source>
@@ -433,6 +441,10 @@ Level: %2.</translation>
     <message>
         <source>提示(%1)</source>
         <translation>Hint (%1)</translation>
+    </message>
+    <message>
+        <source>记录(%1)</source>
+        <translation>Record (%1)</translation>
     </message>
 </context>
 <context>
