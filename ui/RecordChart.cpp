@@ -202,7 +202,7 @@ void RecordChart::paintEvent(QPaintEvent*) {
         painter.fillRect(bar.rect, LevelColour(bar.level));
         const QRectF mark(bar.rect.center().x() - MinSlot / 2, bottom + 2, MinSlot, MarkRoom - 2);
         painter.setPen(textColour);
-        painter.drawText(mark, Qt::AlignHCenter | Qt::AlignTop, LevelMark(bar.level));
+        painter.drawText(mark, Qt::AlignHCenter | Qt::AlignTop, LevelLetter(bar.level));
     }
     if (bars.empty()) {
         painter.setPen(colours.color(QPalette::PlaceholderText));

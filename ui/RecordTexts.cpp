@@ -22,7 +22,7 @@ QString LevelName(std::optional<Level> level) {
     return {};
 }
 
-QString LevelMark(std::optional<Level> level) {
+QString LevelLetter(std::optional<Level> level) {
     if (!level) {
         //: One letter under a bar of the chart: no solution.
         return QCoreApplication::translate("RecordTexts", "无");

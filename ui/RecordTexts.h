@@ -16,7 +16,7 @@ namespace quorvel {
 QString LevelName(std::optional<Level> level);
 
 // One character that marks the level on the chart, beside its colour.
-QString LevelMark(std::optional<Level> level);
+QString LevelLetter(std::optional<Level> level);
 
 // 已解出, 已跳过, 正在进行.
 QString EndName(DealEnd end);

@@ -151,16 +151,16 @@ class DealKindsTest : public QObject {
     void hintNamesTheLevel();
 };
 
-// The menu after the four items of old, which keep their places; the four
+// The menu after the items of old and the record, which keep their places; the four
 // kinds in one exclusive group with "any deal" chosen, then the dialog.
 void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     TestGame g;
     const QList<QAction*> bar = g.ui->Menu_Point->actions();
-    QCOMPARE(bar.size(), 5);
-    QCOMPARE(bar[4], Item(g, "N_Deal"));
-    QCOMPARE(bar[4]->text(), QStringLiteral("发牌(&D)"));
-    QCOMPARE(QKeySequence::mnemonic(bar[4]->text()), QKeySequence(Qt::ALT | Qt::Key_D));
-    QMenu* menu = bar[4]->menu();
+    QCOMPARE(bar.size(), 6);
+    QCOMPARE(bar[5], Item(g, "N_Deal"));
+    QCOMPARE(bar[5]->text(), QStringLiteral("发牌(&D)"));
+    QCOMPARE(QKeySequence::mnemonic(bar[5]->text()), QKeySequence(Qt::ALT | Qt::Key_D));
+    QMenu* menu = bar[5]->menu();
     QVERIFY(menu);
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 6);
