@@ -28,7 +28,7 @@ std::string Describe(std::int32_t a, char op, std::int32_t b) {
     return std::to_string(a) + ' ' + op + ' ' + std::to_string(b);
 }
 
-TEST(Apply, WrapsAroundAndTruncatesTowardZero) {
+TEST(Apply, WrapsAndTruncatesTowardZero) {
     const std::vector<ApplyCase> cases = {
         {'+', 2, 3, 5},
         {'+', Max, 1, Min},
@@ -75,7 +75,7 @@ TEST(Apply, Rejects) {
 
 // What the step tells its callers besides the value. The solver drops every
 // fault and lists every division that drops a remainder from this alone.
-TEST(ApplyStep, ReportsFaultsAndDroppedRemainders) {
+TEST(ApplyStep, FaultsAndDroppedRemainders) {
     const struct {
         char op;
         std::int32_t a;
@@ -120,7 +120,7 @@ struct PowerCase {
     std::int32_t result;
 };
 
-TEST(Power, GivesIntegerPowersWithinTheRange) {
+TEST(Power, IntegerPowersWithinTheRange) {
     const std::vector<PowerCase> cases = {
         {0, 0, 1},
         {5, 0, 1},
@@ -148,7 +148,7 @@ TEST(Power, GivesIntegerPowersWithinTheRange) {
     }
 }
 
-TEST(Power, RejectsFractionsAndValuesOutsideTheRange) {
+TEST(Power, RejectsFractionsAndOutOfRange) {
     const std::vector<PowerCase> cases = {
         // Reciprocals that are no integers.
         {0, -1, 0},

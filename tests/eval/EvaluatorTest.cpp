@@ -287,18 +287,18 @@ const std::vector<Table>& Tables() {
     return All;
 }
 
-class EvaluatorTable : public ::testing::TestWithParam<std::tuple<Implementation, Table>> {};
+class Eval : public ::testing::TestWithParam<std::tuple<Implementation, Table>> {};
 
 // Each row's value, or a failure where the row says so.
-TEST_P(EvaluatorTable, Rows) {
+TEST_P(Eval, Rows) {
     const auto& [impl, table] = GetParam();
     ExpectAll(table.entry == Entry::Total ? impl.total : impl.sub, table.cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, EvaluatorTable,
+INSTANTIATE_TEST_SUITE_P(Both, Eval,
                          ::testing::Combine(::testing::ValuesIn(Implementations()),
                                             ::testing::ValuesIn(Tables())),
-                         [](const ::testing::TestParamInfo<EvaluatorTable::ParamType>& info) {
+                         [](const ::testing::TestParamInfo<Eval::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });

@@ -64,7 +64,8 @@ TEST(ParseOperand, Rejects) {
     }
 }
 
-TEST(DecimalText, IsTheShortestFormAndConvertsBack) {
+// The shortest form, and it converts back to the same value.
+TEST(DecimalText, ShortestFormConvertsBack) {
     EXPECT_EQ(DecimalText(0), "0");
     EXPECT_EQ(DecimalText(24), "24");
     EXPECT_EQ(DecimalText(-7), "-7");

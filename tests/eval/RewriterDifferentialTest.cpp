@@ -86,12 +86,12 @@ void ExpectSameOutcomes(TextGenerator& generator, int cases, int maxPieces, bool
     EXPECT_GT(values, cases / 50);
 }
 
-TEST(RewriterDifferential, ShortTexts) {
+TEST(RewriterDiff, ShortTexts) {
     TextGenerator generator(1);
     ExpectSameOutcomes(generator, 20000, 12, false);
 }
 
-TEST(RewriterDifferential, TextsAcrossTheScanLimit) {
+TEST(RewriterDiff, TextsAcrossScanLimit) {
     TextGenerator generator(2);
     ExpectSameOutcomes(generator, 5000, 16, true);
 }
@@ -131,7 +131,7 @@ std::string LongExpression(std::mt19937& random, int terms) {
 }
 
 // Kept to a few thousand bytes for the quadratic plain rewriter.
-TEST(RewriterDifferential, LongTexts) {
+TEST(RewriterDiff, LongTexts) {
     std::mt19937 random(3);
     int values = 0;
     const int cases = 60;

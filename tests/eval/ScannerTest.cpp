@@ -71,7 +71,8 @@ struct SplitCase {
     Split expected;
 };
 
-TEST(Scanner, SplitsAroundTheNearestScannedOperators) {
+// Splits around the nearest operators that the scan finds.
+TEST(Scanner, SplitsAtTheNearestOperators) {
     const std::vector<SplitCase> cases = {
         {"2+3*4", 4, {"2+", "3", "4", ""}},
         {"8/2/2", 2, {"", "8", "2", "/2"}},

@@ -96,7 +96,7 @@ std::optional<std::int32_t> Outcome(std::int32_t (*evaluate)(const std::string&)
     }
 }
 
-TEST(TreeDifferential, RewritingAgreesWithTheTree) {
+TEST(TreeDiff, RewritingAgreesWithTheTree) {
     ExpressionGenerator generator(20240611);
     const int cases = 5000;
     int values = 0;
@@ -113,7 +113,7 @@ TEST(TreeDifferential, RewritingAgreesWithTheTree) {
 }
 
 // The tree itself, on cases worked by hand.
-TEST(TreeDifferential, TreeEvaluatorFollowsTheRules) {
+TEST(TreeDiff, TreeEvaluatorFollowsRules) {
     EXPECT_EQ(test::TreeEvaluate("2+3*4"), 14);
     EXPECT_EQ(test::TreeEvaluate("8/(3-8/3)"), 8);
     EXPECT_EQ(test::TreeEvaluate("2^3*2^2"), 32);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace quorvel;
 
 namespace {
@@ -19,9 +21,33 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
     return out << '"' << c.expression << '"';
 }
 
+// A row's name: its outcome and its place in the table.
+std::string RowName(const testing::TestParamInfo<CheckCase>& info) {
+    std::string kind;
+    switch (info.param.outcome) {
+    case Outcome::Empty:
+        kind = "empty";
+        break;
+    case Outcome::NumberNotDealt:
+        kind = "notDealt";
+        break;
+    case Outcome::Success:
+        kind = "right";
+        break;
+    case Outcome::WrongValue:
+        kind = "wrong";
+        break;
+    case Outcome::InputError:
+        kind = "error";
+        break;
+    }
+    return kind + "_" + std::to_string(info.index);
+}
+
 class Verdicts : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(Verdicts, JudgeGivesTheGamesVerdict) {
+// Judge gives the game's verdict on each row.
+TEST_P(Verdicts, Judge) {
     const CheckCase& c = GetParam();
     const Verdict verdict = Judge(c.expression, c.cards);
     EXPECT_EQ(verdict.outcome, c.outcome);
@@ -57,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{10, 10, 2, 2}, "010+10+2+2", Outcome::Success, 24},
         CheckCase{{1, 1, 2, 2}, "(1)(2)+1+2", Outcome::InputError, 0}, // reads 12, 1, 2 and nothing
         CheckCase{c1234, "4-3-2-1", Outcome::InputError, 0},           // a negative step fails
-        CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}));            // no cards dealt
+        CheckCase{{}, "1+2+3+4", Outcome::InputError, 0}),             // no cards dealt
+    RowName);
 
 // The cards stay as dealt (they are const), and the check counts each face
 // card as 1, every time it is asked.
@@ -72,21 +99,24 @@ TEST(NumberCheck, CountsFaceCardsAsOne) {
     EXPECT_EQ(Judge("(1+5)*(1+1+1+1)", cards).outcome, Outcome::Success);
 }
 
-TEST(NumberCheck, ReadsTheNumbersWithoutParentheses) {
+// The numbers are read with their parentheses taken out.
+TEST(NumberCheck, IgnoresParentheses) {
     const CardValues cards = {12, 3, 4, 5};
     // "(1)2" reads as the number 12, which no card counts as.
     EXPECT_FALSE(isInputValid("(1)2+3+4+5", cards));
     EXPECT_TRUE(isInputValid("((3))+(4*(5))-1", cards));
 }
 
-TEST(NumberCheck, FailsWithoutFourCardsAfterConvertingTheNumbers) {
+// Without four cards the check fails, after it has converted the numbers.
+TEST(NumberCheck, ThrowsWithoutFourCards) {
     const CardValues none;
     EXPECT_THROW(isInputValid("1+2+3+4", none), EvalError);
     const CardValues three = {1, 2, 3};
     EXPECT_THROW(isInputValid("1+2+3+4", three), EvalError);
 }
 
-TEST(NumberCheck, ReadsHexAndSpacesAsTheConversionDoes) {
+// Hex numbers and spaces are read as the conversion reads them.
+TEST(NumberCheck, HexAndSpacesAsConverted) {
     const CardValues cards = {10, 1, 2, 3};
     EXPECT_TRUE(isInputValid("$A+ 1+x2+0X3", cards));
 }

@@ -20,7 +20,8 @@ class RecordingSource : public RandomSource {
     std::vector<int> events;
 };
 
-TEST(Deal, ReseedsThenDrawsFourValuesFromThirteen) {
+// Reseeds, then draws four values, each one of thirteen.
+TEST(Deal, ReseedsThenDrawsFour) {
     RecordingSource source;
     CardValues cards;
     DrawCards(cards, source);
@@ -33,7 +34,8 @@ TEST(Deal, ReseedsThenDrawsFourValuesFromThirteen) {
     EXPECT_EQ(source.events[5], -1);
 }
 
-TEST(Deal, ClockSourceCoversEveryValueAndNothingElse) {
+// The clock's source gives every card value and nothing else.
+TEST(Deal, ClockSourceCoversEachValue) {
     ClockRandomSource source;
     std::array<int, 14> seen{};
     CardValues cards;

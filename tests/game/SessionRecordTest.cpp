@@ -49,7 +49,7 @@ struct Row {
     int hints;
 };
 
-TEST(SessionRecord, EachDealKeepsItsCardsEndAndCounts) {
+TEST(SessionRecord, KeepsEachDeal) {
     const SessionRecord record = ScriptedSession();
     const Row expected[] = {
         {{3, 3, 8, 8}, Level::Hard, DealEnd::Solved, 40, 2, 2},
@@ -71,7 +71,7 @@ TEST(SessionRecord, EachDealKeepsItsCardsEndAndCounts) {
     }
 }
 
-TEST(SessionRecord, TotalsCountOnlyTheDealsThatAreOver) {
+TEST(SessionRecord, TotalsCountEndedDeals) {
     const SessionRecord record = ScriptedSession();
     struct Case {
         const char* group;
@@ -95,7 +95,7 @@ TEST(SessionRecord, TotalsCountOnlyTheDealsThatAreOver) {
     }
 }
 
-TEST(SessionRecord, BestIsTheFastestSolveWhateverTheOrder) {
+TEST(SessionRecord, BestIsTheFastestSolve) {
     SessionRecord record;
     for (const std::int32_t seconds : {30, 9, 21}) {
         record.DealStarted({6, 6, 6, 6}, Level::Easy, 0);
@@ -105,7 +105,7 @@ TEST(SessionRecord, BestIsTheFastestSolveWhateverTheOrder) {
     EXPECT_EQ(record.Overall().meanSeconds, 20.0);
 }
 
-TEST(SessionRecord, EventsWithoutADealOnTheTableChangeNothing) {
+TEST(SessionRecord, NoChangeWithoutADeal) {
     SessionRecord record;
     record.HintShown();
     record.AnswerJudged(Outcome::WrongValue, 1);

@@ -4,6 +4,10 @@
 # would also run a label "fresh-root"), and the labels that
 # tools/run-tests.sh and debian/rules leave out (-LE '^(a|b)$') must all
 # exist, or a renamed label slips into CI or into the package build.
+# It also holds every test name of the build to 36 characters: ctest pads
+# each line of a run to the longest name, and 44 columns go round it
+# ("347/347 Test #347: NAME ...   Passed   12.34 sec"), so that a run reads
+# on an 80-column terminal.
 #   labels.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -48,4 +52,16 @@ for file in tools/run-tests.sh debian/rules; do
     echo "-- $file: $option $expression"
   done <<<"$selections"
 done
+
+longest=36
+mapfile -t names < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+((${#names[@]} > 0)) || { echo "FAIL: ctest lists no tests in $build" >&2; exit 1; }
+for name in "${names[@]}"; do
+  if ((${#name} > longest)); then
+    echo "FAIL: test name '$name' has ${#name} characters, more than $longest:" \
+      "ctest pads every line of a run to it" >&2
+    fail=1
+  fi
+done
+echo "-- test names: ${#names[@]}, at most $longest characters each"
 exit $fail

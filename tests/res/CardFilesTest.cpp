@@ -131,7 +131,7 @@ TEST_P(Picture, UsesPureColours) {
 }
 
 // One pixel of black all round, with square corners.
-TEST_P(Picture, HasAThinBlackFrame) {
+TEST_P(Picture, HasBlackFrame) {
     const Bitmap24 card = LoadCard(GetParam());
     EXPECT_EQ(ColoursIn(card, 0, 0, Width - 1, 0), std::set<Rgb>{Black}) << "top edge";
     EXPECT_EQ(ColoursIn(card, 0, Height - 1, Width - 1, Height - 1), std::set<Rgb>{Black})
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Card, Picture, testing::Range(100, 114),
 class Face : public testing::TestWithParam<int> {};
 
 // White, with the index in the suit colour, turned round in the opposite corner.
-TEST_P(Face, IsWhiteWithTurnedIndex) {
+TEST_P(Face, HasTurnedIndex) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
     const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Card, Face, testing::Range(101, 114), testing::PrintToS
 // separate pips as the card's value between the two corner indices.
 class PipCard : public testing::TestWithParam<int> {};
 
-TEST_P(PipCard, ShowsValueInPips) {
+TEST_P(PipCard, ValueInPips) {
     const int number = GetParam();
     const Bitmap24 card = LoadCard(number);
     const Rgb ink = IsRed(SuitOf(number)) ? Red : Black;

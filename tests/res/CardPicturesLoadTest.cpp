@@ -73,7 +73,7 @@ QImage IconImage(const QString& path) {
 }
 
 // 32 x 32, with see-through corners.
-TEST(ApplicationIcon, Is32x32SeeThrough) {
+TEST(AppIcon, Is32x32SeeThrough) {
     const QIcon icon = ApplicationIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});

@@ -85,7 +85,7 @@ TEST(Difficulty, KnownDealsAtEachLevel) {
 // Slips: allowing a negative intermediate (subtracting either way round),
 // forbidding the truncating division, or a zero divisor let through; each
 // changes which deals can be made.
-TEST(Difficulty, MadeExactlyWhenTheSolverFindsAnAnswer) {
+TEST(Difficulty, ExactlyWhenSolverAnswers) {
     Solver solver;
     int makeable = 0;
     for (const auto& deal : AllDeals()) {
@@ -122,7 +122,7 @@ TEST(Difficulty, LevelsFollowTheNumbers) {
 
 // Slip: a card order or a face card changing the rating (the cache keyed by
 // the cards as dealt, not their counted values sorted).
-TEST(Difficulty, SameForTheSameCountedValues) {
+TEST(Difficulty, SameForSameCountedValues) {
     const auto plain = DifficultyOf({1, 3, 4, 6});
     ASSERT_TRUE(plain.has_value());
     for (const CardValues& cards : {CardValues{6, 4, 3, 1}, CardValues{13, 3, 4, 6},
@@ -164,7 +164,7 @@ TEST(DrawAtLevel, DealsOnlyTheLevel) {
 // Slips: sorting the cards before returning them, or dealing a fixed list of
 // the level's deals; the deal is the first of the ordinary draws that is of
 // the level, in the order drawn, and the next one goes on from there.
-TEST(DrawAtLevel, IsTheFirstOrdinaryDrawOfTheLevel) {
+TEST(DrawAtLevel, FirstOrdinaryDrawOfLevel) {
     for (const Level level : Levels) {
         SeededSource drawn(5);
         SeededSource replayed(5);

@@ -176,7 +176,7 @@ TEST(Hint, EveryAnswerInTheSolversOrder) {
 // The divisions that drop a remainder, word for word: the dividend as far
 // as the game takes it, in the order of working them out, and only those
 // that leave a remainder where the answer has them.
-TEST(Hint, NamesEachDivisionThatDropsARemainder) {
+TEST(Hint, NamesEveryTruncatingDivision) {
     const struct {
         CardValues deal;
         std::string answer;

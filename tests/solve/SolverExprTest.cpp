@@ -20,7 +20,8 @@ std::set<std::string> AsSet(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};
 }
 
-TEST(CanonicalForm, ReorderingAndRegroupingChainsGiveOneForm) {
+// Reordering and regrouping the chains gives one form.
+TEST(CanonicalForm, ReorderingGivesOneForm) {
     const std::vector<std::vector<std::string>> groups = {
         {"1+2+3", "3+(2+1)", "(2+3)+1"},
         {"2*(3*4)", "4*3*2", "(2*3)*4"},
@@ -41,7 +42,7 @@ TEST(CanonicalForm, ReorderingAndRegroupingChainsGiveOneForm) {
 
 // Truncation makes these different computations, though ordinary arithmetic
 // would call them equal.
-TEST(CanonicalForm, DivisionsAndMixedChainsStayApart) {
+TEST(CanonicalForm, DivisionsStayApart) {
     const std::vector<std::vector<std::string>> groups = {
         {"4*6/8", "4/8*6", "4*(6/8)"},
         {"8/2/2", "8/(2/2)", "8/(2*2)"},
@@ -58,7 +59,8 @@ TEST(CanonicalForm, DivisionsAndMixedChainsStayApart) {
     }
 }
 
-TEST(CanonicalForm, TextsThatAreNoPlainExpressionHaveNone) {
+// Texts that are no plain expression have no form.
+TEST(CanonicalForm, NoneForNonExpressions) {
     for (const std::string text : {"", "1+", "+1", "-1+2", "(1+2", "1+2)", "1 + 2", "()", "2^3",
                                    "$A+14", "(3)(4)", "2(3)", "1.5*16", "1234567890+1"}) {
         SCOPED_TRACE(text);
@@ -69,7 +71,7 @@ TEST(CanonicalForm, TextsThatAreNoPlainExpressionHaveNone) {
 // The solver rules texts out with its own arithmetic before it asks Judge;
 // that must agree with the game's evaluator, on every raw expression of a
 // few deals.
-TEST(ParseExpr, ArithmeticAgreesWithTheEvaluator) {
+TEST(ParseExpr, AgreesWithTheEvaluator) {
     for (const CardValues& cards : {CardValues{3, 3, 8, 8}, CardValues{1, 2, 7, 10},
                                     CardValues{5, 5, 5, 7}, CardValues{2, 2, 9, 9}}) {
         for (const auto& text : RawExpressions(cards)) {
@@ -89,7 +91,8 @@ TEST(ParseExpr, ArithmeticAgreesWithTheEvaluator) {
     }
 }
 
-TEST(ParseExpr, TheTextsOwnOrderDecidesWhetherItFails) {
+// The text's own order decides whether it fails.
+TEST(ParseExpr, TextOrderDecidesFailure) {
     const struct {
         std::string text;
         bool fails;
@@ -110,7 +113,7 @@ TEST(ParseExpr, TheTextsOwnOrderDecidesWhetherItFails) {
 
 // Each division as the text has it, worked left to right: 4*6/8 divides 24,
 // 4/8*6 divides 4.
-TEST(DividesEvenly, EveryDivisionOfTheTextCounts) {
+TEST(DividesEvenly, EveryDivisionCounts) {
     const struct {
         std::string text;
         bool even;
@@ -132,7 +135,7 @@ TEST(DividesEvenly, EveryDivisionOfTheTextCounts) {
 
 // Each / with the stretch of the text it divides, as the game groups it,
 // in the order of the signs; the quotient's value with it.
-TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
+TEST(ParseExpr, ListsDivisionsAndStretches) {
     const struct {
         std::string text;
         std::vector<std::string> divisions; // "stretch=value"
@@ -174,7 +177,7 @@ TEST(ParseExpr, ListsEachDivisionWithTheStretchItDivides) {
 
 // A text that is no plain expression lists nothing, even when its start
 // held a division.
-TEST(ParseExpr, ListsNoDivisionOfWhatIsNoExpression) {
+TEST(ParseExpr, NoDivisionsOfNonExpression) {
     for (const std::string text : {"8/2+", "8/2)", "(8/2", "8/(2", "6/3 ", "/3"}) {
         SCOPED_TRACE(text);
         ExprPool pool;
@@ -184,7 +187,8 @@ TEST(ParseExpr, ListsNoDivisionOfWhatIsNoExpression) {
     }
 }
 
-TEST(WrittenForms, OneTextPerOrderOfTheChains) {
+// One text for each order of the chains.
+TEST(WrittenForms, OneTextPerChainOrder) {
     const struct {
         std::string text;
         std::set<std::string> forms;
@@ -205,7 +209,7 @@ TEST(WrittenForms, OneTextPerOrderOfTheChains) {
 
 // Each written form reads back as the same tree, and every pair of its
 // parentheses is needed for that: taking one out gives another tree.
-TEST(WrittenForms, ReadBackAsTheTreeWithNoSparePair) {
+TEST(WrittenForms, ReadBackWithNoSparePair) {
     for (const auto& raw : RawExpressions({1, 4, 6, 9})) {
         ExprPool pool;
         const Expr* tree = ParseExpr(raw, pool).tree;
@@ -220,7 +224,8 @@ TEST(WrittenForms, ReadBackAsTheTreeWithNoSparePair) {
     }
 }
 
-TEST(WithoutParentheses, EveryNonEmptySubsetOfPairs) {
+// Every non-empty subset of the pairs taken out.
+TEST(WithoutParentheses, EveryPairSubset) {
     EXPECT_EQ(AsSet(WithoutParentheses("(1+2)*(3+4)")),
               (std::set<std::string>{"1+2*(3+4)", "(1+2)*3+4", "1+2*3+4"}));
     EXPECT_EQ(AsSet(WithoutParentheses("8/((3-1)*2)")),

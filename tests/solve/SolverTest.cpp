@@ -114,7 +114,7 @@ TEST(Solver, KnownDeals) {
 }
 
 // Deals that one set of rules can make and the other cannot.
-TEST(Solver, RulesThatDifferFromOrdinaryOnes) {
+TEST(Solver, RulesUnlikeOrdinaryOnes) {
     Solver solver;
     // Only through truncation: 49/2 is 24.
     EXPECT_FALSE(SolvableByOrdinaryRules({1, 1, 7, 7}));
@@ -130,7 +130,8 @@ TEST(Solver, RulesThatDifferFromOrdinaryOnes) {
     EXPECT_FALSE(SolvableByOrdinaryRules({1, 1, 1, 1}));
 }
 
-TEST(Solver, OrdinaryRulesMakeTheWellKnown1362Deals) {
+// Ordinary rules make the well-known 1362 deals.
+TEST(Solver, OrdinaryRulesMake1362Deals) {
     const auto deals = AllDeals();
     ASSERT_EQ(deals.size(), 1820u);
     EXPECT_TRUE(std::is_sorted(deals.begin(), deals.end()));
@@ -146,7 +147,7 @@ TEST(Solver, OrdinaryRulesMakeTheWellKnown1362Deals) {
 // Under the game's rules 1306 of the 1820 deals can be made: brute force,
 // judging all 7680 raw expressions of every deal, finds the same deals
 // (bench_solve's BM_NaiveAllDeals counts them); too slow to run here.
-TEST(Solver, EveryDealIsAnsweredRightAnd1306CanBeMade) {
+TEST(Solver, AnswersRightAnd1306Made) {
     Solver solver;
     int solvable = 0;
     for (const auto& deal : AllDeals()) {
@@ -176,7 +177,7 @@ TEST(Solver, EveryDealIsAnsweredRightAnd1306CanBeMade) {
 // only between answers that agree on whether they drop a remainder. The
 // deals that give "simplest" are those where the simplest text of all drops
 // a remainder although the deal has an answer that comes out even.
-TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
+TEST(Solver, FirstAnswerEvenWhenOneCan) {
     const struct {
         CardValues deal;
         std::string first;
@@ -211,7 +212,7 @@ TEST(Solver, FirstAnswerComesOutEvenWhenOneCan) {
 
 // In every deal: the answers that come out even, then the others, each part
 // simplest first. So the first answer is even whenever any answer is.
-TEST(Solver, EvenAnswersFirstThenSimplestFirstInEveryDeal) {
+TEST(Solver, EvenFirstThenSimplest) {
     Solver solver;
     int evenFirst = 0;
     int truncatingFirst = 0;
@@ -237,7 +238,7 @@ TEST(Solver, EvenAnswersFirstThenSimplestFirstInEveryDeal) {
 // game about each; the trees of those that succeed must be exactly the trees
 // that the answers stand for. A spread of deals, face cards and pairs among
 // them, keeps the test short.
-TEST(Solver, FindsExactlyWhatBruteForceFinds) {
+TEST(Solver, FindsWhatBruteForceFinds) {
     const auto all = AllDeals();
     std::vector<CardValues> deals = {{3, 3, 8, 8}, {1, 1, 7, 7}, {11, 5, 5, 1}, {4, 6, 7, 8}};
     for (std::size_t i = 0; i < all.size(); i += 29) {
@@ -258,7 +259,8 @@ TEST(Solver, FindsExactlyWhatBruteForceFinds) {
     }
 }
 
-TEST(Solver, FaceCardsShareTheSearchButAreJudgedAsDealt) {
+// Face cards share the aces' search but are judged as dealt.
+TEST(Solver, FaceCardsJudgedAsDealt) {
     Solver shared;
     const auto aces = Texts(shared.Solve({1, 2, 3, 4}));
     const auto jack = Texts(shared.Solve({2, 11, 4, 3}));
@@ -279,7 +281,8 @@ TEST(Solver, RejectsWhatIsNoDeal) {
     }
 }
 
-TEST(SimplerText, ParenthesesThenDivisionsThenSubtractionsThenBytes) {
+// Parentheses weigh most, then divisions, then subtractions, then the bytes.
+TEST(SimplerText, ParensThenDivsThenSubs) {
     const std::vector<std::string> ordered = {
         "1*2*3*4",  // no parentheses, no division, no subtraction
         "2*4+6+10", // bytes decide between equals, numbers by value

@@ -9,7 +9,8 @@
 namespace quorvel::cli {
 namespace {
 
-TEST(Quoted, ShowsUpToFortyBytesWholeAndCutsLongerOnes) {
+// Up to forty bytes shown whole, longer arguments cut.
+TEST(Quoted, CutsOnlyPastFortyBytes) {
     const struct {
         std::string argument;
         std::string shown;
@@ -30,7 +31,8 @@ TEST(Quoted, ShowsUpToFortyBytesWholeAndCutsLongerOnes) {
     }
 }
 
-TEST(IsOption, IsADashAndMoreButNotANegativeNumber) {
+// A dash and more, but not a negative number.
+TEST(IsOption, DashButNotNegativeNumber) {
     const struct {
         const char* arg;
         bool option;
@@ -45,7 +47,8 @@ TEST(IsOption, IsADashAndMoreButNotANegativeNumber) {
     }
 }
 
-TEST(ReadOption, SplitsALongOptionAtTheFirstEquals) {
+// A long option splits at its first equals sign.
+TEST(ReadOption, SplitsAtTheFirstEquals) {
     const struct {
         const char* arg;
         const char* name;

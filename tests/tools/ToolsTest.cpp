@@ -381,7 +381,7 @@ TEST(Tools, EvalHelpShowsBothFormsOfCards) {
     EXPECT_NE(help.find("--cards=A,2,3,K"), std::string::npos) << help;
 }
 
-TEST(Tools, VersionSaysTheNameAndTheVersion) {
+TEST(Tools, VersionSaysNameAndVersion) {
     for (const auto& [tool, name] : {std::pair{Eval, std::string("quorvel-eval")},
                                      std::pair{Solve, std::string("quorvel-solve")}}) {
         SCOPED_TRACE(name);
@@ -392,7 +392,8 @@ TEST(Tools, VersionSaysTheNameAndTheVersion) {
     }
 }
 
-TEST(Tools, SolveTakesCardLettersInEitherCaseAndEveryLineIsRight) {
+// Card letters in either case, and every line it prints is right.
+TEST(Tools, SolveTakesLettersInAnyCase) {
     EXPECT_EQ(RunTool(Solve, {"j", "05", "5", "A"}).out, RunTool(Solve, {"11", "5", "5", "1"}).out);
     const ToolRun run = RunTool(Solve, {"j", "5", "5", "A"});
     EXPECT_EQ(run.exitCode, 0);
@@ -494,9 +495,10 @@ void ExpectLevelsExtendTheTable(const ToolRun& run, const std::vector<std::strin
     }
 }
 
+// --all tabulates every deal, and --count and --levels agree with it.
 // One test for these, so that a run of the tests builds the table with --all
 // once: ctest runs every test in a process of its own.
-TEST(Tools, SolveAllTabulatesEveryDealAndCountAgreesWithIt) {
+TEST(Tools, SolveAllTabulatesEveryDeal) {
     const ToolRun all = RunTool(Solve, {"--all"});
     {
         SCOPED_TRACE("--all");
