@@ -63,5 +63,5 @@ for name in "${names[@]}"; do
     fail=1
   fi
 done
-echo "-- test names: ${#names[@]}, at most $longest characters each"
+((fail)) || echo "-- test names: ${#names[@]}, at most $longest characters each"
 exit $fail
