@@ -21,13 +21,7 @@ using namespace quorvel;
 
 namespace {
 
-bool English() {
-    return DesktopLanguage() == Language::English;
-}
-
-QString Words(const char* chinese, const char* english) {
-    return QString::fromUtf8(English() ? english : chinese);
-}
+using test::Words;
 
 // The record windows the program has made so far.
 QList<TFrm_Record*> RecordWindows() {
