@@ -152,17 +152,20 @@ void GameRecordTest::recordOfAPlayedSession() {
     QCOMPARE(Rows(record, "Tree_Deals"), (QStringList{first, second, third, fourth, fifth,
                                                       Row(6, "Q 6 4 A", {}, onTable, {}, 0, 0)}));
     g.timer->Advance(2000);
-    g.random->Queue({2, 2, 2, 2});
-    g.Calculate(QStringLiteral("6*4*1*1"));
+    g.Calculate(QStringLiteral("6*4*1*1")); // the deal after it is the one drawn
     const QString sixth = Row(6, "Q 6 4 A", LevelWord({12, 6, 4, 1}), solved, "2", 0, 0);
 
     QCOMPARE(Rows(record, "Tree_Deals"), (QStringList{first, second, third, fourth, fifth, sixth,
-                                                      Row(7, "2 2 2 2", {}, onTable, {}, 0, 0)}));
-    // All six deals that are over; 5, 7 and 2 seconds solved. The two that
-    // cannot be made have their own row.
-    const QStringList totals = Rows(record, "Tree_Totals");
-    QCOMPARE(totals.at(0), Words("全部|6|3|4.7 秒|2 秒", "All|6|3|4.7 s|2 s"));
-    QCOMPARE(totals.at(4), Words("无解|2|0|—|—", "No solution|2|0|—|—"));
+                                                      Row(7, "5 5 5 5", {}, onTable, {}, 0, 0)}));
+    // All six deals that are over; the three easy ones solved in 5, 7 and 2
+    // seconds, the chosen cards among them. The two that cannot be made have
+    // their own row.
+    QCOMPARE(
+        Rows(record, "Tree_Totals"),
+        (QStringList{Words("全部|6|3|4.7 秒|2 秒", "All|6|3|4.7 s|2 s"),
+                     Words("简单|3|3|4.7 秒|2 秒", "Easy|3|3|4.7 s|2 s"),
+                     Words("中等|0|0|—|—", "Medium|0|0|—|—"), Words("困难|1|0|—|—", "Hard|1|0|—|—"),
+                     Words("无解|2|0|—|—", "No solution|2|0|—|—")}));
 
     // What the window shows is the main window's record.
     const SessionRecord& kept = g.window->Record();
