@@ -4,27 +4,19 @@
 // could wait for; the first draw of the process is timed on its own.
 #include "Difficulty.h"
 
+#include "SeededSource.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <random>
 
 namespace {
 
 using namespace quorvel;
 
-// A fixed sequence: reseeding does not go back to the clock.
-class SeededSource final : public RandomSource {
-  public:
-    explicit SeededSource(unsigned seed) : generator_(seed) {}
-    void Reseed() override {}
-    int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-  private:
-    std::mt19937 generator_;
-};
+using test::SeededSource;
 
 constexpr unsigned Seeds = 2000;
 

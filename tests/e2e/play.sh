@@ -11,59 +11,7 @@ set -euo pipefail
 prefix=$1
 cards=$2
 reader=$3
-work=$(mktemp -d)
-pids=()
-source "$(dirname "$0")/../support/xvfb.sh"
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $work/game.log ]] && sed 's/^/   game: /' "$work/game.log" >&2
-  import -window root "${E2E_SCREENSHOT:-/tmp/quorvel-e2e-failure.png}" 2>/dev/null &&
-    echo "   screenshot: ${E2E_SCREENSHOT:-/tmp/quorvel-e2e-failure.png}" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-
-# Waits (up to $2 seconds) until a visible window with the exact title $1
-# exists, and prints its id.
-wait_window() {
-  local title=$1 limit=${2:-30} id i
-  for ((i = 0; i < limit * 10; i++)); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    if [[ -n $id ]]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# Waits until no visible window has the exact title $1.
-wait_gone() {
-  local title=$1 i
-  for ((i = 0; i < 300; i++)); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-count_windows() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
-}
-key() { xdotool key --clearmodifiers "$@"; }
-# Activates window $1 and waits until it holds the keyboard focus, so that the
-# keys that follow are not lost on a loaded machine.
-activate() {
-  local id=$1 i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return 0
-    if ((i % 10 == 0)); then xdotool windowactivate "$id" 2>/dev/null || true; fi
-    sleep 0.1
-  done
-  fail "window $id did not become active"
-}
+source "$(dirname "$0")/lib.sh"
 
 # Prints "x y width height" of the frame that the window manager put around
 # window $1 (the ancestor that is a child of the root window).
@@ -119,17 +67,6 @@ wait_box() {
   caption_drawn "$id" >&2 || fail "the caption $1 is not drawn"
   echo "$id"
 }
-# Waits (30 s at most) until the window manager has taken window $1 on and
-# says how wide its frame is.
-wait_framed() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return 0
-    sleep 0.1
-  done
-  return 1
-}
-no_window() { [[ $(count_windows "$1") == 0 ]]; }
 # Types answer $1 with Enter, and closes the success box (titled $2, 正确 by
 # default) that it must bring.
 play_answer() {
@@ -141,30 +78,6 @@ play_answer() {
   wait_gone "$title" || fail "the success box did not close"
 }
 
-# The main window's client area sits below the menu bar: 647 x 338 pixels.
-# Prints the four values, Cards[0] first, 0 for a card back.
-read_cards() {
-  local id=$1 x y h out
-  # xwininfo knows where the window manager's frame put the window.
-  read -r x y h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF}
-    /Absolute upper-left Y/ {y = $NF} /Height:/ {h = $NF} END {print x, y, h}')
-  import -window root "$work/screen.png"
-  out=$("$reader" "$work/screen.png" "$x" "$((y + h - 338))" "$cards")
-  # A place that matches no picture well is no card: the window is covered.
-  awk -v d="${out##* }" 'BEGIN {exit !(d < 40)}' || { echo "unreadable"; return; }
-  echo "${out% *}"
-}
-# Waits until the cards on the screen differ from $2 and prints them.
-wait_cards_change() {
-  local id=$1 before=$2 now i
-  for ((i = 0; i < 50; i++)); do
-    now=$(read_cards "$id")
-    if [[ $now != "$before" && $now != unreadable ]]; then echo "$now"; return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
 # What a player types for each card: J, Q and K count as 1.
 as_typed() {
   local out=()
@@ -172,24 +85,6 @@ as_typed() {
   echo "${out[*]}"
 }
 
-# The box's text, as Ctrl+C in a message box copies it: caption, text and
-# buttons between dashed lines.
-box_text() {
-  printf '' | xclip -selection clipboard
-  key ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
-}
-# Reads the open box through Ctrl+C into box_title, box_message (its text,
-# every line) and box_buttons.
-read_box() {
-  local text
-  text=$(box_text)
-  local rule=---------------------------
-  box_title=$(awk -v r=$rule '$0 == r {n++; next} n == 1' <<<"$text")
-  box_message=$(awk -v r=$rule '$0 == r {n++; next} n == 2' <<<"$text")
-  box_buttons=$(awk -v r=$rule '$0 == r {n++; next} n == 3' <<<"$text")
-}
 # Waits for the box titled $1 (its caption drawn), reads it, and fails unless
 # its text is exactly $2; Enter closes it.
 expect_box() {
@@ -218,32 +113,6 @@ pixels_differ() {
   local n
   n=$(compare -metric AE "$1" "$2" null: 2>&1) || true
   [[ $n =~ ^[0-9]+$ ]] && echo "$n" || echo size
-}
-
-# Starts the game with the language settings given as NAME=VALUE (all others
-# unset), and sets game to its process and main to its main window.
-start_game() {
-  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=($game)
-  main=$(wait_window Tavolux 60) || fail "the main window did not appear"
-  wait_framed "$main" || fail "the window manager did not frame the main window"
-  activate "$main"
-}
-
-# Deals (F2, at least once) until quorvel-solve, installed beside the game,
-# finds between $1 and $2 answers; sets deal to the cards and answers to the
-# answers, in quorvel-solve's order.
-deal_with_answers() {
-  local low=$1 high=$2 tries dealt
-  for ((tries = 0; tries < 60; tries++)); do
-    key F2
-    dealt=$(wait_cards_change "$main" "${deal[*]:-}") || fail "F2 dealt no new cards"
-    read -r -a deal <<<"$dealt"
-    mapfile -t answers < <("$prefix/games/quorvel-solve" "${deal[@]}" 2>/dev/null || true)
-    ((${#answers[@]} >= low && ${#answers[@]} <= high)) && return 0
-  done
-  fail "no deal with $low to $high answers in 60 deals"
 }
 
 # Prints a line for each division in expression $1 that drops a remainder,
@@ -310,7 +179,7 @@ check_remainder_lines() {
 level_sentence() {
   local language=$1 level
   shift
-  level=$("$prefix/games/quorvel-solve" --level "$@" | cut -f 1)
+  level=$(level_of "$@")
   if [[ $language == Chinese ]]; then
     case $level in easy) echo "难度：简单。" ;; medium) echo "难度：中等。" ;; *) echo "难度：困难。" ;; esac
   else
@@ -371,20 +240,9 @@ hint_cycle() {
 }
 
 step "start Xvfb with a window manager"
-start_xvfb 1280x1024 || fail "Xvfb did not start"
-pids+=("$XVFB_PID")
-echo "   display $DISPLAY"
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-pids+=($wm)
-# A window mapped while the window manager is still starting can stay
-# unmapped: wait until it has announced itself on the root window.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for ((i = 0; i < 300; i++)); do wm_ready && break; sleep 0.1; done
-wm_ready || fail "the window manager did not start"
+start_desktop 1280x1024
 
 step "start the game in Chinese (LANGUAGE=zh_CN)"
-unset QT_QPA_PLATFORM
 start_game LANGUAGE=zh_CN LANG=C.UTF-8
 save_menu_bar "$main" "$work/menu-chinese.png"
 wait_centred "$main" || fail "the main window is not centred with its frame"
@@ -444,7 +302,7 @@ hinted=
 for ((tries = 0; tries < 20; tries++)); do
   key F3
   wait_box 参考答案 >/dev/null || fail "F3 showed no hint"
-  first=$(box_text)
+  first=$(copied_text)
   key Return
   wait_gone 参考答案 || fail "the hint box did not close"
   if grep -q 凑不出 <<<"$first"; then
@@ -457,7 +315,7 @@ for ((tries = 0; tries < 20; tries++)); do
   key F3
   wait_box 参考答案 >/dev/null || fail "the second F3 showed no answer"
   # The answer ends its line, after a label or alone.
-  hinted=$(box_text | grep -o '[0-9()+*/-]*=24$' | head -n 1 || true)
+  hinted=$(copied_text | grep -o '[0-9()+*/-]*=24$' | head -n 1 || true)
   key Return
   wait_gone 参考答案 || fail "the answer box did not close"
   break
@@ -501,10 +359,7 @@ activate "$main"
 key alt+F4
 wait_window 系统询问 >/dev/null || fail "closing did not ask the second time"
 key Return
-for ((i = 0; i < 100; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end after OK"
-set +e; wait "$game"; rc=$?; set -e
-[[ $rc == 0 ]] || fail "exit code $rc"
+wait_game_ends "the game"
 
 step "the game in English (LANG=en_US.UTF-8, no LANGUAGE): its menu bar is not the Chinese one"
 start_game LANG=en_US.UTF-8
@@ -570,10 +425,7 @@ activate "$main"
 key alt+F4
 expect_box Confirm "Do you want to quit the game?"
 [[ $box_buttons == "OK   Cancel" ]] || fail "the question's buttons read '$box_buttons'"
-for ((i = 0; i < 100; i++)); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the English game did not end after OK"
-set +e; wait "$game"; rc=$?; set -e
-[[ $rc == 0 ]] || fail "exit code $rc"
+wait_game_ends "the English game"
 
 step "a window manager that frames the window late: the frame still ends centred"
 # Openbox is paused from before the game starts until half a second after the

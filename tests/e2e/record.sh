@@ -13,105 +13,15 @@ set -euo pipefail
 prefix=$1
 cards=$2
 reader=$3
+source "$(dirname "$0")/lib.sh"
 scale=${RECORD_SCALE:-1}
-work=$(mktemp -d)
-pids=()
-source "$(dirname "$0")/../support/xvfb.sh"
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $work/game.log ]] && sed 's/^/   game: /' "$work/game.log" >&2
-  import -window root "${E2E_SCREENSHOT:-/tmp/quorvel-e2e-record-failure.png}" 2>/dev/null &&
-    echo "   screenshot: ${E2E_SCREENSHOT:-/tmp/quorvel-e2e-record-failure.png}" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-
-# Waits (up to $2 seconds) until a visible window with the exact title $1
-# exists, and prints its id.
-wait_window() {
-  local title=$1 limit=${2:-30} id i
-  for ((i = 0; i < limit * 10; i++)); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    if [[ -n $id ]]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  local title=$1 i
-  for ((i = 0; i < 300; i++)); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-key() { xdotool key --clearmodifiers "$@"; }
-activate() {
-  local id=$1 i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return 0
-    if ((i % 10 == 0)); then xdotool windowactivate "$id" 2>/dev/null || true; fi
-    sleep 0.1
-  done
-  fail "window $id did not become active"
-}
-# Closes the box titled $1 with Enter.
-close_box() {
-  wait_window "$1" >/dev/null || fail "no box titled $1"
-  sleep 0.2
-  key Return
-  wait_gone "$1" || fail "the box $1 did not close"
-}
-
-# Where the main window's client area (below the menu bar, 647 x 338 at 1x)
-# starts on the screen: "x y".
-client_origin() {
-  xwininfo -id "$1" | awk -v s="$scale" '/Absolute upper-left X/ {x = $NF}
-    /Absolute upper-left Y/ {y = $NF} /Height:/ {h = $NF} END {print x, y + h - 338 * s}'
-}
-# Prints the four values, Cards[0] first, 0 for a card back. At a scale above
-# 1 the screenshot is brought back to 1x first.
-read_cards() {
-  local x y out
-  read -r x y < <(client_origin "$1")
-  import -window root "$work/screen.png"
-  if ((scale != 1)); then
-    convert "$work/screen.png" -crop "$((647 * scale))x$((338 * scale))+$x+$y" +repage \
-      -filter box -resize "647x338!" "$work/screen.png"
-    x=0 y=0
-  fi
-  out=$("$reader" "$work/screen.png" "$x" "$y" "$cards")
-  awk -v d="${out##* }" 'BEGIN {exit !(d < 40)}' || { echo "unreadable"; return; }
-  echo "${out% *}"
-}
-wait_cards_change() {
-  local id=$1 before=$2 now i
-  for ((i = 0; i < 50; i++)); do
-    now=$(read_cards "$id")
-    if [[ $now != "$before" && $now != unreadable ]]; then echo "$now"; return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
 # Deals with F2 until quorvel-solve finds an answer; sets deal and answers,
 # and counts each deal left behind in skipped.
 deal_solvable() {
-  local tries dealt
-  for ((tries = 0; tries < 40; tries++)); do
-    key F2
-    dealt=$(wait_cards_change "$main" "${deal[*]:-}") || fail "F2 dealt no new cards"
-    ((++skipped))
-    read -r -a deal <<<"$dealt"
-    mapfile -t answers < <("$prefix/games/quorvel-solve" "${deal[@]}" 2>/dev/null || true)
-    ((${#answers[@]} > 0)) && return 0
-  done
-  fail "no deal with an answer in 40 deals"
+  deals_dealt=0
+  deal_with_answers 1 1000
+  ((skipped += deals_dealt))
 }
 # The faces of cards as the record lists them: A 5 J 10.
 faces() {
@@ -150,14 +60,6 @@ click_answer() {
     [[ -n $c ]] && xdotool type --delay 50 "$c"
   done
   xdotool mousemove 0 0 # no tooltip over the cards
-}
-start_game() {
-  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG QT_SCALE_FACTOR="$scale" "$@" \
-    "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=($game)
-  main=$(wait_window Tavolux 60) || fail "the main window did not appear"
-  activate "$main"
 }
 
 # Plays the three deals and checks the copied record. $1 is Chinese or English.
@@ -220,11 +122,8 @@ play_session() {
     import -window "$record" "$RECORD_SHOTS-${language,,}-${scale}x.png"
     echo "   saved $RECORD_SHOTS-${language,,}-${scale}x.png"
   fi
-  printf '' | xclip -selection clipboard
-  key ctrl+c
-  sleep 0.3
   local copied
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  copied=$(copied_text)
   echo "$copied" | sed 's/^/   | /'
   local -a lines
   mapfile -t lines <<<"$copied"
@@ -272,14 +171,7 @@ play_session() {
 }
 
 step "start Xvfb with a window manager"
-if ((scale == 1)); then start_xvfb 1280x1024; else start_xvfb 2800x2000; fi || fail "Xvfb did not start"
-pids+=("$XVFB_PID")
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for ((i = 0; i < 300; i++)); do wm_ready && break; sleep 0.1; done
-wm_ready || fail "the window manager did not start"
-unset QT_QPA_PLATFORM
+if ((scale == 1)); then start_desktop 1280x1024; else start_desktop 2800x2000; fi
 
 step "the game in Chinese"
 start_game LANGUAGE=zh_CN LANG=C.UTF-8

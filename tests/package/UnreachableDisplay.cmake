@@ -8,11 +8,7 @@ set(number 90)
 while(EXISTS /tmp/.X11-unix/X${number} OR EXISTS /tmp/.X${number}-lock)
   math(EXPR number "${number} + 1")
 endwhile()
-# An empty runtime directory, so that no Wayland socket can be found in it,
-# with a short path wherever the tree lies: beyond 108 bytes for the socket's
-# path Qt would say so on stderr before the game's own line.
-execute_process(COMMAND mktemp -d /tmp/quorvel-runtime-XXXXXX
-  OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/EmptyRuntimeDir.cmake)
 
 set(cases
   "x11|--unset=WAYLAND_DISPLAY|DISPLAY=:${number}|DISPLAY=:${number}"

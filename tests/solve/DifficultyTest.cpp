@@ -1,6 +1,8 @@
 // The difficulty of a deal and the draw of a deal of a level.
 #include "Difficulty.h"
 
+#include "SeededSource.h"
+#include "ShowCards.h"
 #include "Solver.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,24 +17,8 @@
 namespace quorvel {
 namespace {
 
-std::string Show(const CardValues& cards) {
-    std::string text;
-    for (const auto card : cards) {
-        text += std::to_string(card) + ' ';
-    }
-    return text;
-}
-
-// A fixed sequence: reseeding does not go back to the clock.
-class SeededSource final : public RandomSource {
-  public:
-    explicit SeededSource(unsigned seed) : generator_(seed) {}
-    void Reseed() override {}
-    int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-  private:
-    std::mt19937 generator_;
-};
+using test::SeededSource;
+using test::Show;
 
 struct KnownDeal {
     CardValues cards;

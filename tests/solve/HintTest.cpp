@@ -6,6 +6,7 @@
 #include "AnswerCheck.h"
 #include "Difficulty.h"
 #include "Evaluator.h"
+#include "ShowCards.h"
 #include "Solver.h"
 #include "SolverExpr.h"
 
@@ -20,13 +21,7 @@
 namespace quorvel {
 namespace {
 
-std::string Show(const CardValues& cards) {
-    std::string text;
-    for (const auto card : cards) {
-        text += std::to_string(card) + ' ';
-    }
-    return text;
-}
+using test::Show;
 
 std::vector<std::string> Texts(const Hint& hint) {
     std::vector<std::string> texts;

@@ -2,6 +2,7 @@
 #include "Solver.h"
 
 #include "AnswerCheck.h"
+#include "ShowCards.h"
 #include "SolverCanonical.h"
 #include "SolverExpr.h"
 #include "SolverNaive.h"
@@ -21,13 +22,7 @@ namespace {
 
 using namespace solver;
 
-std::string Show(const CardValues& cards) {
-    std::string text;
-    for (const auto card : cards) {
-        text += std::to_string(card) + ' ';
-    }
-    return text;
-}
+using test::Show;
 
 std::vector<std::string> Texts(const std::vector<Answer>& answers) {
     std::vector<std::string> texts;

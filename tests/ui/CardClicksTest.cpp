@@ -18,13 +18,8 @@ using namespace quorvel;
 
 namespace {
 
-bool English() {
-    return DesktopLanguage() == Language::English;
-}
-
-QString Words(const char* chinese, const char* english) {
-    return QString::fromUtf8(English() ? english : chinese);
-}
+using test::English;
+using test::Words;
 
 // The picture boxes in the order of the deal's values: Image1 is Cards[0].
 std::array<QLabel*, 4> Places(const TestGame& g) {

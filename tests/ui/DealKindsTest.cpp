@@ -8,6 +8,7 @@
 #include "GameTexts.h"
 #include "Hint.h"
 #include "ModalWatch.h"
+#include "SeededSource.h"
 #include "TestGame.h"
 #include "TestMain.h"
 
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QtTest>
 
-#include <random>
 #include <set>
 
 using namespace quorvel;
@@ -82,17 +82,6 @@ std::vector<int> OthersThen(Level level) {
     draws.insert(draws.end(), DealOf(level).begin(), DealOf(level).end());
     return draws;
 }
-
-// A Mersenne twister with a fixed seed that re-seeding leaves alone, so a
-// run of deals is the same at every run of the test.
-class SeededRandom : public RandomSource {
-  public:
-    void Reseed() override {}
-    int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-  private:
-    std::mt19937 generator_{24};
-};
 
 // The choose-cards dialog, once open: its text box and its buttons.
 struct DialogParts {
@@ -283,7 +272,7 @@ void DealKindsTest::levelHoldsOverManyDeals_data() {
 void DealKindsTest::levelHoldsOverManyDeals() {
     QFETCH(Level, level);
     MessageRecorder boxes;
-    TFrm_Point window(std::make_unique<FakeTimer>(), std::make_unique<SeededRandom>());
+    TFrm_Point window(std::make_unique<FakeTimer>(), std::make_unique<test::SeededSource>(24));
     const MainWindowControls ui(&window);
     Control<QAction>(&window, KindItem(level))->trigger();
     std::set<CardValues> seen;

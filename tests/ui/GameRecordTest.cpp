@@ -4,12 +4,14 @@
 // Run with LANG=C.UTF-8 and LANG=en_US.UTF-8.
 #include "Difficulty.h"
 #include "Language.h"
+#include "ModalWatch.h"
 #include "RecordTexts.h"
 #include "TestGame.h"
 #include "TestMain.h"
 #include "U_record.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -19,13 +21,7 @@ using namespace quorvel;
 
 namespace {
 
-bool English() {
-    return DesktopLanguage() == Language::English;
-}
-
-QString Words(const char* chinese, const char* english) {
-    return QString::fromUtf8(English() ? english : chinese);
-}
+using test::Words;
 
 // The record windows the program has made so far.
 QList<TFrm_Record*> RecordWindows() {
@@ -77,8 +73,9 @@ class GameRecordTest : public QObject {
 
 // A solved deal with wrong answers of each kind and hints; a deal that cannot
 // be made, left with F2; a solved deal; one left with the start button after
-// a wrong answer; and one on the table. The record window is open from the
-// second deal on and follows each event.
+// a wrong answer; one that cannot be made, left after a hint for cards chosen
+// through "choose cards..."; the chosen cards solved; and one on the table.
+// The record window is open from the second deal on and follows each event.
 void GameRecordTest::recordOfAPlayedSession() {
     TestGame g;
     g.window->show();
@@ -133,16 +130,47 @@ void GameRecordTest::recordOfAPlayedSession() {
 
     QCOMPARE(Rows(record, "Tree_Deals"),
              (QStringList{first, second, third, fourth, Row(5, "2 2 2 2", {}, onTable, {}, 0, 0)}));
-    // All four deals that are over; 5 and 7 seconds solved. The one that
-    // cannot be made has its own row.
-    const QStringList totals = Rows(record, "Tree_Totals");
-    QCOMPARE(totals.at(0), Words("全部|4|2|6.0 秒|5 秒", "All|4|2|6.0 s|5 s"));
-    QCOMPARE(totals.at(4), Words("无解|1|0|—|—", "No solution|1|0|—|—"));
+
+    // Chosen cards end the deal on the table as dealt again, with its seconds
+    // and hint, and start a deal of exactly those cards, at their own level.
+    g.timer->Advance(6000);
+    g.ui->N_Hint->trigger();
+    g.random->Queue({5, 5, 5, 5}); // what a draw would deal instead
+    bool typed = false;
+    {
+        const ModalWatch watch([&typed](QWidget* modal) {
+            if (auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("E_Cards"))) {
+                edit->setText(QStringLiteral("q 6 4 1"));
+                QTest::keyClick(edit, Qt::Key_Return);
+                typed = true;
+            }
+        });
+        g.window->findChild<QAction*>(QStringLiteral("N_ChooseCards"))->trigger();
+        QVERIFY(watch.sawBox && !watch.watchdogFired && typed);
+    }
+    const QString fifth = Row(5, "2 2 2 2", LevelName(std::nullopt), skipped, "6", 0, 1);
+    QCOMPARE(Rows(record, "Tree_Deals"), (QStringList{first, second, third, fourth, fifth,
+                                                      Row(6, "Q 6 4 A", {}, onTable, {}, 0, 0)}));
+    g.timer->Advance(2000);
+    g.Calculate(QStringLiteral("6*4*1*1")); // the deal after it is the one drawn
+    const QString sixth = Row(6, "Q 6 4 A", LevelWord({12, 6, 4, 1}), solved, "2", 0, 0);
+
+    QCOMPARE(Rows(record, "Tree_Deals"), (QStringList{first, second, third, fourth, fifth, sixth,
+                                                      Row(7, "5 5 5 5", {}, onTable, {}, 0, 0)}));
+    // All six deals that are over; the three easy ones solved in 5, 7 and 2
+    // seconds, the chosen cards among them. The two that cannot be made have
+    // their own row.
+    QCOMPARE(
+        Rows(record, "Tree_Totals"),
+        (QStringList{Words("全部|6|3|4.7 秒|2 秒", "All|6|3|4.7 s|2 s"),
+                     Words("简单|3|3|4.7 秒|2 秒", "Easy|3|3|4.7 s|2 s"),
+                     Words("中等|0|0|—|—", "Medium|0|0|—|—"), Words("困难|1|0|—|—", "Hard|1|0|—|—"),
+                     Words("无解|2|0|—|—", "No solution|2|0|—|—")}));
 
     // What the window shows is the main window's record.
     const SessionRecord& kept = g.window->Record();
-    QCOMPARE(kept.Deals().size(), std::size_t(5));
-    QCOMPARE(kept.Overall().played, 4);
+    QCOMPARE(kept.Deals().size(), std::size_t(7));
+    QCOMPARE(kept.Overall().played, 6);
     QCOMPARE(kept.Deals()[0].wrongAnswers, 3);
     QCOMPARE(kept.Deals()[0].hints, 2);
 }

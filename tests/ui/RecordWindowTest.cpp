@@ -48,14 +48,8 @@ SessionRecord ScriptedSession() {
     return record;
 }
 
-bool English() {
-    return DesktopLanguage() == Language::English;
-}
-
-// The text a widget shows, in the language of the run.
-QString Words(const char* chinese, const char* english) {
-    return QString::fromUtf8(English() ? english : chinese);
-}
+using test::English;
+using test::Words;
 
 QStringList Row(const QTreeWidgetItem* item) {
     QStringList texts;

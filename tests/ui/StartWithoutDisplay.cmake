@@ -4,12 +4,7 @@
 # says that it cannot open it rather than that there is none.
 # Run as: cmake -DGAME=<quorvel> -P StartWithoutDisplay.cmake
 
-# An empty runtime directory, so that no Wayland socket can be found in it.
-# It has a short path of its own, wherever the tree lies: a Wayland socket's
-# path must fit in 108 bytes, and beyond that Qt says so on stderr before
-# the game's own line.
-execute_process(COMMAND mktemp -d /tmp/quorvel-runtime-XXXXXX
-  OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/EmptyRuntimeDir.cmake)
 
 # name | the display variables, comma-separated | the line expected on stderr (a regex)
 set(cases

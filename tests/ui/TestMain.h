@@ -45,6 +45,16 @@ inline bool UseLanguage(Language language) {
     return InstallTranslations(*app, language);
 }
 
+// Whether the run speaks English: the desktop's language, as the game reads it.
+inline bool English() {
+    return DesktopLanguage() == Language::English;
+}
+
+// The text a widget shows, in the language of the run.
+inline QString Words(const char* chinese, const char* english) {
+    return QString::fromUtf8(English() ? english : chinese);
+}
+
 } // namespace quorvel::test
 
 #define QUORVEL_TEST_MAIN(TestObject)                                                              \
