@@ -55,10 +55,11 @@ QString EndName(DealEnd end) {
 }
 
 QString CardsText(const DealEntry& deal) {
-    // The letters of the card faces in every language, not the ranks' names.
+    // The letters of the card faces in every language, not the ranks' names,
+    // from the left as the table shows them: Cards[0] stands on the right.
     QStringList faces;
-    for (const std::int32_t card : deal.cards) {
-        faces << QString::fromStdString(CardWord(card));
+    for (auto card = deal.cards.rbegin(); card != deal.cards.rend(); ++card) {
+        faces << QString::fromStdString(CardWord(*card));
     }
     return faces.join(QLatin1Char(' '));
 }

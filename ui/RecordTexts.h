@@ -21,7 +21,7 @@ QString LevelLetter(std::optional<Level> level);
 // 已解出, 已跳过, 正在进行.
 QString EndName(DealEnd end);
 
-// The faces the player saw, e.g. "A 5 J 10".
+// The faces the player saw, from the left, e.g. "A 5 J 10".
 QString CardsText(const DealEntry& deal);
 
 // "12 秒": a count of seconds, and a mean with one decimal.

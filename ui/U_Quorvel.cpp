@@ -202,7 +202,9 @@ void TFrm_Point::N_StartClick(QObject*) {
 
 void TFrm_Point::DrawDeal() {
     if (chosen_) {
-        Cards = *chosen_; // N_ChooseCardsClick lets go of them after the deal
+        // Typed from the left, and the table shows Cards[0] on the right.
+        // N_ChooseCardsClick lets go of them after the deal.
+        Cards.assign(chosen_->rbegin(), chosen_->rend());
         return;
     }
     if (const std::optional<quorvel::Level> level = dealKinds_->Kind()) {

@@ -77,7 +77,8 @@ play_round() {
   key Return
   wait_gone "$dialog" || fail "OK did not close the dialog"
   dealt=$(wait_new_cards "$main" "$dealt") || fail "the chosen cards are not on the table"
-  [[ $dealt == "3 3 8 8" ]] || fail "chose 3 3 8 8, the table shows $dealt"
+  # read_cards reads the rightmost card first: 3 3 8 8 from the left.
+  [[ $dealt == "8 8 3 3" ]] || fail "chose 3 3 8 8, the table shows $dealt from the right"
   echo "   on the table: $dealt"
 
   step "$language: a right answer, and the next deal is hard again"

@@ -393,9 +393,10 @@ void DealKindsTest::dialogReadsTheCards() {
     QCOMPARE(reading.cards, cards);
 }
 
-// OK deals the cards typed, in their order, through the deal's steps: the
-// seconds from 0, the timer on, Calculate enabled, the pictures, the hint
-// started over, the box emptied; nothing is drawn.
+// OK deals the cards typed, in their order from the left of the table (the
+// table shows Cards[0] on the right), through the deal's steps: the seconds
+// from 0, the timer on, Calculate enabled, the pictures, the hint started
+// over, the box emptied; nothing is drawn.
 void DealKindsTest::chooseCardsDealsThemAsADeal() {
     TestGame g;
     g.Deal({1, 2, 3, 4});
@@ -411,14 +412,14 @@ void DealKindsTest::chooseCardsDealsThemAsADeal() {
         d.edit->setText(QStringLiteral("8 q 3 3"));
         d.Press(QDialogButtonBox::Ok);
     }));
-    QCOMPARE(g.window->CardsField(), Values({8, 12, 3, 3}));
+    QCOMPARE(g.window->CardsField(), Values({3, 3, 12, 8}));
     QCOMPARE(g.random->reseeds, reseeds);
     QCOMPARE(g.window->SecondsUsed(), 0);
     QVERIFY(g.timer->Enabled());
     QVERIFY(g.ui->Btn_Calc->isEnabled());
     QCOMPARE(g.ui->E_Point->text(), QString());
-    for (const auto& [place, card] : {std::pair{g.ui->Image1, 8}, std::pair{g.ui->Image2, 12},
-                                      std::pair{g.ui->Image3, 3}, std::pair{g.ui->Image4, 3}}) {
+    for (const auto& [place, card] : {std::pair{g.ui->Image4, 8}, std::pair{g.ui->Image3, 12},
+                                      std::pair{g.ui->Image2, 3}, std::pair{g.ui->Image1, 3}}) {
         QCOMPARE(SpokenName(place), CardName(PictureNumber(card)));
     }
     QVERIFY(!Mark(g)->isVisibleTo(g.window.get())); // "any deal": no mark
@@ -454,7 +455,7 @@ void DealKindsTest::badEntryKeepsTheDialogOpen() {
     QVERIFY(stayedOpen);
     QCOMPARE(error, QStringLiteral("“X”不是牌：请写1到13的数，或A、J、Q、K。"));
     QCOMPARE(kept, QStringLiteral("3 3 8 X"));
-    QCOMPARE(g.window->CardsField(), Values({3, 3, 8, 8}));
+    QCOMPARE(g.window->CardsField(), Values({8, 8, 3, 3}));
     QVERIFY(g.ui->Btn_Calc->isEnabled()); // also as the first deal
     QVERIFY(g.timer->Enabled());
 }
@@ -495,7 +496,7 @@ void DealKindsTest::nextDealAfterChosenCardsFollowsTheLevel() {
     g.window->show();
     QVERIFY(QTest::qWaitForWindowActive(g.window.get()));
     QVERIFY(WithDialog(g, [](const DialogParts& d) {
-        d.edit->setText(QStringLiteral("1 1 4 6"));
+        d.edit->setText(QStringLiteral("6 4 1 1"));
         d.Press(QDialogButtonBox::Ok);
     }));
     QCOMPARE(g.window->CardsField(), Values(EasyDeal));

@@ -103,7 +103,9 @@ void GameRecordTest::recordOfAPlayedSession() {
     const QString solved = EndName(DealEnd::Solved);
     const QString skipped = EndName(DealEnd::DealtAgain);
     const QString onTable = EndName(DealEnd::OnTable);
-    const QString first = Row(1, "A 2 3 4", LevelWord({1, 2, 3, 4}), solved, "5", 3, 2);
+    // The list shows the cards from the left, as the table does: Cards[0]
+    // stands on the right. Chosen cards stand on the table as typed.
+    const QString first = Row(1, "4 3 2 A", LevelWord({1, 2, 3, 4}), solved, "5", 3, 2);
     QCOMPARE(Rows(record, "Tree_Deals"),
              (QStringList{first, Row(2, "A A A A", {}, onTable, {}, 0, 0)}));
 
@@ -115,18 +117,18 @@ void GameRecordTest::recordOfAPlayedSession() {
 
     g.timer->Advance(7000);
     g.ui->N_Hint->trigger();
-    QCOMPARE(Rows(record, "Tree_Deals").at(2), Row(3, "J 5 5 A", {}, onTable, {}, 0, 1));
+    QCOMPARE(Rows(record, "Tree_Deals").at(2), Row(3, "A 5 5 J", {}, onTable, {}, 0, 1));
     g.random->Queue({3, 3, 8, 8});
     g.Calculate(QStringLiteral("5*5-1*1"));
-    const QString third = Row(3, "J 5 5 A", LevelWord({11, 5, 5, 1}), solved, "7", 0, 1);
+    const QString third = Row(3, "A 5 5 J", LevelWord({11, 5, 5, 1}), solved, "7", 0, 1);
 
     g.timer->Advance(2000);
     g.Calculate(QStringLiteral("8/(3-8/3)")); // 8 by the game's division
-    QCOMPARE(Rows(record, "Tree_Deals").at(3), Row(4, "3 3 8 8", {}, onTable, {}, 1, 0));
+    QCOMPARE(Rows(record, "Tree_Deals").at(3), Row(4, "8 8 3 3", {}, onTable, {}, 1, 0));
     g.timer->Advance(1000);
     g.random->Queue({2, 2, 2, 2});
     g.ui->But_ReSet->click();
-    const QString fourth = Row(4, "3 3 8 8", LevelWord({3, 3, 8, 8}), skipped, "3", 1, 0);
+    const QString fourth = Row(4, "8 8 3 3", LevelWord({3, 3, 8, 8}), skipped, "3", 1, 0);
 
     QCOMPARE(Rows(record, "Tree_Deals"),
              (QStringList{first, second, third, fourth, Row(5, "2 2 2 2", {}, onTable, {}, 0, 0)}));

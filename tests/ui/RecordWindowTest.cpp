@@ -24,25 +24,27 @@ namespace {
 // Six deals: solved with two wrong answers and two hints; dealt again with
 // one wrong answer (an empty box is none) and a hint; one that cannot be made,
 // dealt again; solved clean; solved after a wrong answer; and one on the table.
+// The cards as a deal holds them, Cards[0] first: the table shows that one on
+// the right, so the list shows each deal's cards the other way round.
 SessionRecord ScriptedSession() {
     SessionRecord record;
-    record.DealStarted({3, 3, 8, 8}, Level::Hard, 0);
+    record.DealStarted({8, 8, 3, 3}, Level::Hard, 0);
     record.AnswerJudged(Outcome::WrongValue, 10);
     record.HintShown();
     record.AnswerJudged(Outcome::InputError, 20);
     record.HintShown();
     record.AnswerJudged(Outcome::Success, 40);
-    record.DealStarted({1, 5, 11, 10}, Level::Easy, 0);
+    record.DealStarted({10, 11, 5, 1}, Level::Easy, 0);
     record.AnswerJudged(Outcome::Empty, 2);
     record.AnswerJudged(Outcome::NumberNotDealt, 3);
     record.HintShown();
     record.DealStarted({1, 1, 1, 1}, std::nullopt, 7);
-    record.DealStarted({4, 6, 12, 2}, Level::Easy, 3);
+    record.DealStarted({2, 12, 6, 4}, Level::Easy, 3);
     record.AnswerJudged(Outcome::Success, 13);
-    record.DealStarted({13, 2, 9, 7}, Level::Medium, 0);
+    record.DealStarted({7, 9, 2, 13}, Level::Medium, 0);
     record.AnswerJudged(Outcome::WrongValue, 5);
     record.AnswerJudged(Outcome::Success, 21);
-    record.DealStarted({5, 5, 5, 13}, Level::Hard, 0);
+    record.DealStarted({13, 5, 5, 5}, Level::Hard, 0);
     record.AnswerJudged(Outcome::WrongValue, 4);
     record.HintShown();
     return record;
@@ -196,7 +198,7 @@ void RecordWindowTest::ctrlCCopiesTheWholeListWherever() {
     QFETCH(QString, focus);
     TFrm_Record window;
     SessionRecord record;
-    record.DealStarted({10, 1, 12, 6}, Level::Medium, 0);
+    record.DealStarted({6, 12, 1, 10}, Level::Medium, 0);
     record.AnswerJudged(Outcome::Success, 8);
     window.ShowRecord(record);
     window.ShowAndBringToFront();
