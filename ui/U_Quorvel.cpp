@@ -221,8 +221,7 @@ void TFrm_Point::ShowLevel() {
         levelMark_->Show(std::nullopt);
         return;
     }
-    const auto difficulty = quorvel::DifficultyOf(Cards);
-    levelMark_->Show(difficulty ? std::optional(difficulty->level) : std::nullopt);
+    levelMark_->Show(LevelOf(Cards));
 }
 
 // OK deals the chosen cards through the deal's own steps, as F2 does, and

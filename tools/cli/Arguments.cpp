@@ -9,6 +9,15 @@
 
 namespace quorvel::cli {
 
+namespace {
+
+// -h, --help or --version.
+bool IsHelpOrVersion(std::string_view name) {
+    return name == "--help" || name == "-h" || name == "--version";
+}
+
+} // namespace
+
 int RunMain(std::string_view program, int argc, char** argv,
             int (*run)(const std::vector<std::string_view>& args)) {
     try {
@@ -70,10 +79,6 @@ void RefuseValue(const Option& option) {
     if (option.value) {
         throw UsageError(std::string(option.name) + " takes no value, got " + Quoted(option.text));
     }
-}
-
-bool IsHelpOrVersion(std::string_view name) {
-    return name == "--help" || name == "-h" || name == "--version";
 }
 
 void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at) {

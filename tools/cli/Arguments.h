@@ -71,9 +71,6 @@ struct About {
     void (*printHelp)(std::ostream& out); // the whole help text
 };
 
-// -h, --help or --version.
-bool IsHelpOrVersion(std::string_view name);
-
 // -h, --help or --version anywhere among args, as GNU tools take them,
 // whatever else is given: the first of them prints the help, or the name and
 // the version, on standard output, and gives ExitOk. None of them: nullopt.
