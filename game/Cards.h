@@ -1,6 +1,7 @@
 // The cards of a deal and what each card value means.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,26 @@ constexpr std::int32_t TargetValue = 24;
 constexpr std::int32_t CountedValue(std::int32_t card) {
     return card >= Jack ? Ace : card;
 }
+
+// Whether cards is a deal: CardCount values, each from LowestCard to
+// HighestCard. RequireDeal throws std::invalid_argument when it is not.
+bool IsDeal(const CardValues& cards);
+void RequireDeal(const CardValues& cards);
+
+// A deal as the number check sees it: the counted values, ascending. Deals
+// that differ only in J, Q, K and A count alike. Throws as RequireDeal does.
+using CountedCards = std::array<std::int32_t, CardCount>;
+CountedCards CountedDeal(const CardValues& cards);
+
+// Where the cards lie on the table: Cards[0], drawn first, on the right,
+// so a player reads them from the left in the reverse order of drawing.
+constexpr int PlaceFromLeft(int drawn) {
+    return CardCount - 1 - drawn;
+}
+// The same order in both directions: the card drawn at i lies at place
+// PlaceFromLeft(i), and the card at place p was drawn at PlaceFromLeft(p).
+CardValues FromLeft(const CardValues& drawn);
+CardValues DrawnFromLeft(const CardValues& fromLeft);
 
 // Picture numbers: 100 is the card back, 100 + value the face of the card of
 // that value (101 = ace of hearts ... 113 = king of diamonds).

@@ -1,7 +1,6 @@
 #include "SessionRecord.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace quorvel {
 
@@ -32,16 +31,10 @@ template <typename Pick> RecordTotals Sum(const std::vector<DealEntry>& deals, P
 
 void SessionRecord::DealStarted(const CardValues& cards, std::optional<Level> level,
                                 std::int32_t secondsOfDealBefore) {
-    if (cards.size() != CardCount) {
-        throw std::invalid_argument("a deal has four cards");
-    }
+    RequireDeal(cards);
     DealEntry entry;
-    for (std::size_t i = 0; i < entry.cards.size(); ++i) {
-        if (cards[i] < LowestCard || cards[i] > HighestCard) {
-            throw std::invalid_argument("no such card");
-        }
-        entry.cards[i] = cards[i];
-    }
+    const CardValues fromLeft = FromLeft(cards);
+    std::copy(fromLeft.begin(), fromLeft.end(), entry.cards.begin());
     entry.level = level;
     if (DealEntry* before = OnTable()) {
         before->end = DealEnd::DealtAgain;
@@ -73,6 +66,12 @@ void SessionRecord::AnswerJudged(Outcome outcome, std::int32_t seconds) {
 void SessionRecord::HintShown() {
     if (DealEntry* deal = OnTable()) {
         ++deal->hints;
+    }
+}
+
+void SessionRecord::CheckFaulted() {
+    if (DealEntry* deal = OnTable()) {
+        ++deal->faults;
     }
 }
 

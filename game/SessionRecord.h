@@ -20,12 +20,16 @@ enum class DealEnd {
 };
 
 struct DealEntry {
-    std::array<std::int32_t, CardCount> cards{}; // as dealt: J, Q and K stay 11 to 13
-    std::optional<Level> level;                  // none for a deal that cannot be made
+    // From the left as the table shows them (FromLeft), J, Q and K as 11 to 13.
+    std::array<std::int32_t, CardCount> cards{};
+    std::optional<Level> level; // none for a deal that cannot be made
     DealEnd end = DealEnd::OnTable;
     std::int32_t seconds = 0; // the count when the deal ended; 0 while on the table
     int wrongAnswers = 0;     // checked answers that were neither right nor empty
     int hints = 0;            // hint presses
+    // Checks that failed through a fault of the program, not of the answer:
+    // the player saw the input-error box, but no wrong answer is counted.
+    int faults = 0;
 };
 
 // The sums over a group of deals. Only deals that are over count: the one on
@@ -37,11 +41,16 @@ struct RecordTotals {
     std::optional<std::int32_t> bestSeconds; // the fastest solve
 };
 
+// The groups the sums are kept by, in the order they are listed: each level,
+// then the deals that cannot be made with each card once.
+constexpr std::array<std::optional<Level>, LevelCount + 1> RecordGroups = {
+    Level::Easy, Level::Medium, Level::Hard, std::nullopt};
+
 class SessionRecord {
   public:
     // A new deal is on the table. The deal before it, if it was still on the
     // table, ends as dealt again after secondsOfDealBefore. cards are the
-    // four values as dealt (LowestCard to HighestCard); anything else throws
+    // four values in the order drawn; anything but a deal throws
     // std::invalid_argument and leaves the record as it was.
     void DealStarted(const CardValues& cards, std::optional<Level> level,
                      std::int32_t secondsOfDealBefore);
@@ -54,12 +63,15 @@ class SessionRecord {
     // A press of the hint on the deal on the table.
     void HintShown();
 
+    // A check on the deal on the table that failed through a fault.
+    void CheckFaulted();
+
     // Every deal in the order dealt; the last may be on the table.
     const std::vector<DealEntry>& Deals() const { return deals_; }
     bool Empty() const { return deals_.empty(); }
 
-    // The deals that are over, all of them or those of one level; nullopt as
-    // level means the deals that cannot be made.
+    // The deals that are over, all of them or those of one group; nullopt
+    // as level means the deals that cannot be made with each card once.
     RecordTotals Overall() const;
     RecordTotals ForLevel(std::optional<Level> level) const;
 

@@ -259,21 +259,6 @@ namespace {
 constexpr int CountedValues = 10;
 constexpr std::size_t CacheSize = 10000; // CountedValues to the power CardCount
 
-difficulty::Values Counted(const CardValues& cards) {
-    if (cards.size() != static_cast<std::size_t>(CardCount)) {
-        throw std::invalid_argument("a deal holds four cards");
-    }
-    difficulty::Values values{};
-    for (int i = 0; i < CardCount; ++i) {
-        if (cards[i] < LowestCard || cards[i] > HighestCard) {
-            throw std::invalid_argument("a card value runs from 1 to 13");
-        }
-        values[i] = CountedValue(cards[i]);
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 std::size_t CacheIndex(const difficulty::Values& values) {
     std::size_t index = 0;
     for (const auto value : values) {
@@ -282,7 +267,7 @@ std::size_t CacheIndex(const difficulty::Values& values) {
     return index;
 }
 
-Level LevelOf(double score) {
+Level LevelOfScore(double score) {
     const auto cuts = difficulty::FittedCuts();
     if (score < cuts.easyBelow) {
         return Level::Easy;
@@ -295,7 +280,7 @@ Level LevelOf(double score) {
 DifficultyCache::DifficultyCache() : entries_(CacheSize) {}
 
 std::optional<Difficulty> DifficultyCache::Of(const CardValues& cards) {
-    const auto values = Counted(cards);
+    const difficulty::Values values = CountedDeal(cards);
     Entry& entry = entries_[CacheIndex(values)];
     if (!entry.known) {
         const auto rating = difficulty::Rate(values, difficulty::FittedWeights());
@@ -303,7 +288,7 @@ std::optional<Difficulty> DifficultyCache::Of(const CardValues& cards) {
         entry.makeable = rating.has_value();
         if (rating) {
             entry.difficulty = {difficulty::Score(*rating),
-                                rating->remainderOnly ? Level::Hard : LevelOf(rating->cost)};
+                                rating->remainderOnly ? Level::Hard : LevelOfScore(rating->cost)};
         }
     }
     if (!entry.makeable) {
@@ -329,6 +314,14 @@ DifficultyCache& ProcessCache() {
 std::optional<Difficulty> DifficultyOf(const CardValues& cards) {
     const std::lock_guard<std::mutex> lock(CacheMutex());
     return ProcessCache().Of(cards);
+}
+
+std::optional<Level> LevelOf(const CardValues& cards) {
+    const std::optional<Difficulty> difficulty = DifficultyOf(cards);
+    if (!difficulty) {
+        return std::nullopt;
+    }
+    return difficulty->level;
 }
 
 CardValues DrawAtLevel(Level level, RandomSource& random, DifficultyCache& cache) {

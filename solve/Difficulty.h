@@ -70,8 +70,8 @@ struct Weights {
 
 Weights FittedWeights();
 
-// Counted values, sorted ascending, each from 1 to 10.
-using Values = std::array<std::int32_t, CardCount>;
+// A deal's counted values, ascending (CountedDeal).
+using Values = CountedCards;
 
 // The soft minimum of the costs of the deal's exact answers, or when it has
 // none, of those that drop a remainder.
@@ -122,6 +122,10 @@ class DifficultyCache {
 // CardCount values from LowestCard to HighestCard, else std::invalid_argument
 // is thrown. Cards counted alike (J, Q, K and A) have the same difficulty.
 std::optional<Difficulty> DifficultyOf(const CardValues& cards);
+
+// The deal's level, or nullopt when it cannot be made: what the deal menu
+// draws by, the level mark, the hint and the record all ask this.
+std::optional<Level> LevelOf(const CardValues& cards);
 
 // Draws as the deal does (DrawCards), again and again until the deal can be
 // made and is of the level, so every deal of the level keeps the weight the

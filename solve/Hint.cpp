@@ -23,9 +23,7 @@ Hint HintFor(const CardValues& cards) {
                   });
         hint.answers.push_back({answer.text, std::move(truncated)});
     }
-    if (const auto difficulty = DifficultyOf(cards)) {
-        hint.level = difficulty->level;
-    }
+    hint.level = LevelOf(cards);
     return hint;
 }
 

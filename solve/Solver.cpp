@@ -20,24 +20,9 @@ using namespace solver;
 
 constexpr unsigned AllCards = (1u << CardCount) - 1;
 
-using SeenValues = std::array<int, CardCount>;
-
-// The values as the number check compares them, J, Q and K being 1.
-SeenValues SeenBy(const CardValues& cards) {
-    if (cards.size() != CardCount) {
-        throw std::invalid_argument("a deal has four cards");
-    }
-    SeenValues seen{};
-    for (int i = 0; i < CardCount; ++i) {
-        if (cards[i] < LowestCard || cards[i] > HighestCard) {
-            throw std::invalid_argument("card values run from " + std::to_string(LowestCard) +
-                                        " to " + std::to_string(HighestCard));
-        }
-        seen[i] = CountedValue(cards[i]);
-    }
-    std::sort(seen.begin(), seen.end());
-    return seen;
-}
+// The values as the number check compares them (CountedDeal), so that
+// deals seen alike share one search.
+using SeenValues = CountedCards;
 
 // left op right under the game's arithmetic; both operands are valid.
 StepResult StepOf(Op op, const Expr& left, const Expr& right) {
@@ -299,7 +284,7 @@ bool SimplerText(const std::string& a, const std::string& b) {
 }
 
 std::vector<Answer> Solver::Solve(const CardValues& cards) {
-    const SeenValues seen = SeenBy(cards);
+    const SeenValues seen = CountedDeal(cards);
     auto found = bySeenValues_.find(seen);
     if (found == bySeenValues_.end()) {
         found = bySeenValues_.emplace(seen, Search(seen)).first;

@@ -79,7 +79,7 @@ class Solver {
     std::vector<Answer> Solve(const CardValues& cards);
 
   private:
-    std::map<std::array<int, CardCount>, std::vector<Answer>> bySeenValues_;
+    std::map<CountedCards, std::vector<Answer>> bySeenValues_;
 };
 
 // The 1820 multisets of four card values, each sorted ascending, in

@@ -78,15 +78,8 @@ CardClicks::CardClicks(QWidget* window, const std::array<QLabel*, CardCount>& ca
     (void)factoryInstalled;
 
     // The keys count from the left as the player reads the cards.
-    std::array<std::size_t, CardCount> fromLeft{};
-    for (std::size_t place = 0; place < fromLeft.size(); ++place) {
-        fromLeft[place] = place;
-    }
-    std::sort(fromLeft.begin(), fromLeft.end(),
-              [this](std::size_t a, std::size_t b) { return cards_[a]->x() < cards_[b]->x(); });
-    for (std::size_t rank = 0; rank < fromLeft.size(); ++rank) {
-        const std::size_t place = fromLeft[rank];
-        keys_[place] = QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + rank));
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+        keys_[place] = QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + place));
         auto* shortcut = new QShortcut(keys_[place], window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, place] { Press(place); });

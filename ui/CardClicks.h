@@ -27,17 +27,17 @@ class CardClicks final : public QObject {
     Q_OBJECT
 
   public:
-    // The number a card types, by its place in the deal; nullopt before a deal.
+    // The number a card types, by its place from the left; nullopt before a deal.
     using CountedAt = std::function<std::optional<std::int32_t>(std::size_t place)>;
     using Pressed = std::function<void(std::size_t place)>;
 
-    // cards are the picture boxes in the order of the deal's values; the keys
-    // work anywhere in window, whose child this becomes. Made before anything
+    // cards are the picture boxes from the left, as the table shows them; the
+    // keys work anywhere in window, whose child this becomes. Made before anything
     // asks the boxes for their accessible interface.
     CardClicks(QWidget* window, const std::array<QLabel*, CardCount>& cards, CountedAt counted,
                Pressed pressed);
 
-    // Alt+1 for the leftmost card on the screen, Alt+2 for the next, and so on.
+    // Alt+1 for the leftmost card, Alt+2 for the next, and so on.
     QKeySequence KeyOf(std::size_t place) const;
 
     // What the card does, for the tooltip and screen readers; empty before a deal.

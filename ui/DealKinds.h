@@ -1,14 +1,17 @@
-// The deal menu: which deals the next deal is drawn from (any deal, as the
-// game has always dealt, or only deals of one level), the item that lets the
+// The deal menu: which deals the next deal is drawn from (any deal, the
+// game's own draw, or only deals of one level), the item that lets the
 // player choose the four cards, and the mark that shows the level of the
-// deal on the table. The choice lasts while the program runs; nothing of it
-// is written or read.
+// deal on the table. The choice is the round's deal kind; the menu shows it
+// and passes the player's pick on.
 #pragma once
 
 #include "Level.h"
+#include "Round.h"
 
 #include <QLabel>
 #include <QObject>
+
+#include <vector>
 
 #include <optional>
 
@@ -26,21 +29,18 @@ class DealKindMenu : public QObject {
 
   public:
     // Adds the menu at the end of bar, so the items before it keep their
-    // places; "any deal" is chosen.
-    explicit DealKindMenu(QMenuBar* bar);
+    // places, with round's deal kind checked.
+    DealKindMenu(QMenuBar* bar, Round& round);
 
-    // The level the next deal must have; none for any deal.
-    std::optional<Level> Kind() const;
     QAction* ChooseCards() const { return chooseCards_; }
 
-  signals:
-    // The player picked a kind (also the one already chosen).
-    void KindPicked();
-
   private:
+    void ShowKind(std::optional<Level> kind);
+
     QMenu* menu_ = nullptr;
     QActionGroup* group_ = nullptr;
     QAction* chooseCards_ = nullptr;
+    std::vector<std::pair<std::optional<Level>, QAction*>> kinds_;
 };
 
 // The level of the deal on the table, as one to three filled marks out of

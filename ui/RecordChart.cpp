@@ -111,9 +111,14 @@ RecordChart::RecordChart(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QCoreApplication::translate("RecordChart", "解出用时图"));
 }
 
-void RecordChart::SetDeals(std::vector<DealEntry> deals) {
-    deals_ = std::move(deals);
+void RecordChart::SetDeals(const std::vector<DealEntry>* deals) {
+    deals_ = deals;
     update();
+}
+
+const std::vector<DealEntry>& RecordChart::Deals() const {
+    static const std::vector<DealEntry> none;
+    return deals_ ? *deals_ : none;
 }
 
 QRectF RecordChart::PlotArea() const {
@@ -160,7 +165,7 @@ void RecordChart::paintEvent(QPaintEvent*) {
     painter.setFont(font());
 
     const QRectF plot = PlotArea();
-    const ChartScale scale = ScaleOfBars(deals_, plot);
+    const ChartScale scale = ScaleOfBars(Deals(), plot);
     const qreal bottom = OnDevicePixel(plot.bottom(), ratio);
     const qreal hairline = 1 / ratio;
     const QColor gridColour = colours.color(QPalette::Midlight);
@@ -182,9 +187,8 @@ void RecordChart::paintEvent(QPaintEvent*) {
                      QCoreApplication::translate("RecordChart", "秒"));
 
     // The legend, right-aligned above the plot: a swatch and a name per level.
-    const std::optional<Level> levels[] = {Level::Easy, Level::Medium, Level::Hard, std::nullopt};
     qreal x = plot.right();
-    for (auto level = std::rbegin(levels); level != std::rend(levels); ++level) {
+    for (auto level = std::rbegin(RecordGroups); level != std::rend(RecordGroups); ++level) {
         const QString name = LevelName(*level);
         const qreal nameWidth = painter.fontMetrics().horizontalAdvance(name);
         x -= nameWidth;
@@ -197,7 +201,7 @@ void RecordChart::paintEvent(QPaintEvent*) {
         x -= 12;
     }
 
-    const std::vector<ChartBar> bars = LayOutBars(deals_, plot, ratio);
+    const std::vector<ChartBar> bars = LayOutBars(Deals(), plot, ratio);
     for (const ChartBar& bar : bars) {
         painter.fillRect(bar.rect, LevelColour(bar.level));
         const QRectF mark(bar.rect.center().x() - MinSlot / 2, bottom + 2, MinSlot, MarkRoom - 2);

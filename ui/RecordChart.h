@@ -46,7 +46,8 @@ class RecordChart : public QWidget {
   public:
     explicit RecordChart(QWidget* parent = nullptr);
 
-    void SetDeals(std::vector<DealEntry> deals);
+    // The deals of the record, which outlive the chart; none shows no bars.
+    void SetDeals(const std::vector<DealEntry>* deals);
 
     // Where the bars stand, inside the axes.
     QRectF PlotArea() const;
@@ -62,7 +63,8 @@ class RecordChart : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    std::vector<DealEntry> deals_;
+    const std::vector<DealEntry>* deals_ = nullptr;
+    const std::vector<DealEntry>& Deals() const;
 };
 
 } // namespace quorvel

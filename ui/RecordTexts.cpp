@@ -8,8 +8,9 @@ namespace quorvel {
 
 QString LevelName(std::optional<Level> level) {
     if (!level) {
-        //: The level of a deal whose four cards cannot make 24.
-        return QCoreApplication::translate("RecordTexts", "无解");
+        //: The group of the deals whose four cards cannot make 24 when each card is used
+        //: exactly once (the game's own check is laxer, so "no answer" alone would not be true).
+        return QCoreApplication::translate("RecordTexts", "各用一次无解");
     }
     switch (*level) {
     case Level::Easy:
@@ -30,7 +31,7 @@ QString LevelLetter(std::optional<Level> level) {
     switch (*level) {
     case Level::Easy:
         //: One letter under a bar of the chart: easy.
-        return QCoreApplication::translate("RecordTexts", "简");
+        return QCoreApplication::translate("RecordTexts", "易");
     case Level::Medium:
         //: One letter under a bar of the chart: medium.
         return QCoreApplication::translate("RecordTexts", "中");
@@ -51,15 +52,15 @@ QString EndName(DealEnd end) {
     case DealEnd::OnTable:
         break;
     }
-    return QCoreApplication::translate("RecordTexts", "正在进行");
+    return QCoreApplication::translate("RecordTexts", "进行中");
 }
 
 QString CardsText(const DealEntry& deal) {
-    // The letters of the card faces in every language, not the ranks' names,
-    // from the left as the table shows them: Cards[0] stands on the right.
+    // The letters of the card faces in every language, not the ranks' names;
+    // the record keeps them from the left.
     QStringList faces;
-    for (auto card = deal.cards.rbegin(); card != deal.cards.rend(); ++card) {
-        faces << QString::fromStdString(CardWord(*card));
+    for (const std::int32_t card : deal.cards) {
+        faces << QString::fromStdString(CardWord(card));
     }
     return faces.join(QLatin1Char(' '));
 }
@@ -77,7 +78,7 @@ QStringList DealHeaders() {
         //: The column of the deal's number in the session.
         QCoreApplication::translate("RecordTexts", "序号"),
         QCoreApplication::translate("RecordTexts", "牌"),
-        QCoreApplication::translate("RecordTexts", "等级"),
+        QCoreApplication::translate("RecordTexts", "难度"),
         QCoreApplication::translate("RecordTexts", "结果"),
         QCoreApplication::translate("RecordTexts", "用时(秒)"),
         QCoreApplication::translate("RecordTexts", "答错次数"),

@@ -12,13 +12,13 @@
 
 namespace quorvel {
 
-// 简单, 中等, 困难; 无解 for a deal that cannot be made.
+// 简单, 中等, 困难; 各用一次无解 for a deal that cannot be made with each card once.
 QString LevelName(std::optional<Level> level);
 
 // One character that marks the level on the chart, beside its colour.
 QString LevelLetter(std::optional<Level> level);
 
-// 已解出, 已跳过, 正在进行.
+// 已解出, 已跳过, 进行中.
 QString EndName(DealEnd end);
 
 // The faces the player saw, from the left, e.g. "A 5 J 10".

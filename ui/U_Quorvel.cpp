@@ -9,7 +9,6 @@
 #include "CardsDialog.h"
 #include "ClickAction.h"
 #include "DealKinds.h"
-#include "Difficulty.h"
 #include "ErrorReport.h"
 #include "ExpressionBoxFilter.h"
 #include "ExpressionCodePage.h"
@@ -40,8 +39,9 @@ namespace {
 constexpr int SecondMs = 1000;
 
 // Where the level mark stands: right of the expression box's caption, above
-// the box, ending under the right card's edge.
-constexpr QRect LevelMarkPlace(493, 224, 140, 15);
+// the box, as wide as the rightmost card and under it.
+constexpr int LevelMarkTop = 224;
+constexpr int LevelMarkHeight = 15;
 
 // The 18 characters the expression box takes once a game has been dealt:
 // Backspace, Enter, the parentheses, the four operators and the digits.
@@ -52,20 +52,12 @@ bool IsValidKey(char key) {
     return std::find(ValidKeys.begin(), ValidKeys.end(), key) != ValidKeys.end();
 }
 
-// The level the record keeps of a deal: none for a deal that cannot be made.
-std::optional<quorvel::Level> LevelOf(const quorvel::CardValues& cards) {
-    const std::optional<quorvel::Difficulty> difficulty = quorvel::DifficultyOf(cards);
-    if (!difficulty) {
-        return std::nullopt;
-    }
-    return difficulty->level;
-}
-
 } // namespace
 
 TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
                        std::unique_ptr<quorvel::RandomSource> random, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TFrm_Point>()), random_(std::move(random)) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFrm_Point>()),
+      round_(random ? std::move(random) : std::make_unique<quorvel::ClockRandomSource>()) {
     ui->setupUi(this);
     // Each menu item names its key as the item's shortcut defines it.
     for (QAction* item : {ui->N_GameRu, ui->N_Start, ui->N_Hint, ui->N_Record}) {
@@ -73,15 +65,14 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     }
     Tim_Point = timer ? timer.release() : new quorvel::PhaseTimer(SecondMs);
     Tim_Point->setParent(this);
-    if (!random_) {
-        random_ = std::make_unique<quorvel::ClockRandomSource>();
-    }
 
     setWindowFlags(quorvel::FixedSizeWindowFlags(Qt::Window, quorvel::MinimiseBox::Shown));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ApplyFonts();
-    dealKinds_ = new quorvel::DealKindMenu(ui->Menu_Point);
-    levelMark_ = new quorvel::LevelMark(ui->centralwidget, LevelMarkPlace);
+    dealKinds_ = new quorvel::DealKindMenu(ui->Menu_Point, round_);
+    const QRect rightCard = BoxesFromLeft().back()->geometry();
+    levelMark_ = new quorvel::LevelMark(
+        ui->centralwidget, QRect(rightCard.x(), LevelMarkTop, rightCard.width(), LevelMarkHeight));
     ui->E_Point->setAccessibleName(tr("数学表达式"));
     ui->Lab_Time->setAccessibleName(SecondsName(0));
     new quorvel::ExpressionBoxFilter( // owned by the box
@@ -91,11 +82,9 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
         },
         [this](char& key) { Guarded(this, [&] { E_PointKeyPress(ui->E_Point, key); }); });
     new quorvel::CardClicks( // owned by the window
-        this, {ui->Image1, ui->Image2, ui->Image3, ui->Image4},
-        [this](std::size_t place) -> std::optional<std::int32_t> {
-            return Dealt() ? std::optional(quorvel::CountedValue(Cards[place])) : std::nullopt;
-        },
+        this, BoxesFromLeft(), [this](std::size_t place) { return round_.CountedAt(place); },
         [this](std::size_t place) { Guarded(this, [&] { CardClick(place); }); });
+    round_.Listen([this](quorvel::RoundChange change) { RoundChanged(change); });
     // On first activation the focus goes to the first control in tab order.
     ui->E_Point->setFocus();
     ConnectHandlers();
@@ -136,8 +125,6 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, ui->N_Hint, &QAction::triggered, &TFrm_Point::N_HintClick);
     Bind(this, ui->N_Record, &QAction::triggered, &TFrm_Point::N_RecordClick);
     Bind(this, dealKinds_->ChooseCards(), &QAction::triggered, &TFrm_Point::N_ChooseCardsClick);
-    connect(dealKinds_, &quorvel::DealKindMenu::KindPicked, this,
-            [this] { Guarded(this, [this] { ShowLevel(); }); });
     Bind(this, ui->But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
     Bind(this, ui->Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
     Bind(this, Tim_Point, &quorvel::PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
@@ -155,9 +142,34 @@ void TFrm_Point::ConnectHandlers() {
     });
 }
 
-// Cards is empty until the first deal and holds four values from then on.
-bool TFrm_Point::Dealt() const {
-    return !Cards.empty();
+// Image1 shows Cards[0], Image2 Cards[1], and so on; PlaceFromLeft says
+// where each lies, and the form puts the boxes there.
+std::array<QLabel*, quorvel::CardCount> TFrm_Point::BoxesFromLeft() const {
+    const std::array<QLabel*, quorvel::CardCount> drawn = {ui->Image1, ui->Image2, ui->Image3,
+                                                           ui->Image4};
+    std::array<QLabel*, quorvel::CardCount> fromLeft{};
+    for (int i = 0; i < quorvel::CardCount; ++i) {
+        fromLeft[static_cast<std::size_t>(quorvel::PlaceFromLeft(i))] =
+            drawn[static_cast<std::size_t>(i)];
+    }
+    return fromLeft;
+}
+
+void TFrm_Point::RoundChanged(quorvel::RoundChange change) {
+    switch (change) {
+    case quorvel::RoundChange::Dealt:
+        ShowCards();
+        levelMark_->Show(round_.ShownLevel());
+        return;
+    case quorvel::RoundChange::Kind:
+        levelMark_->Show(round_.ShownLevel());
+        return;
+    case quorvel::RoundChange::Ticked:
+        ShowSeconds();
+        return;
+    case quorvel::RoundChange::Record:
+        return; // the record window listens itself
+    }
 }
 
 void TFrm_Point::ClickN_Start() {
@@ -185,43 +197,18 @@ void TFrm_Point::FormCreate(QObject*) {
 }
 
 void TFrm_Point::N_StartClick(QObject*) {
-    const std::int32_t secondsBefore = UsedTime; // of a deal left unsolved
-    UsedTime = 0;                   // the label keeps the old count until the next tick
+    round_.StartDeal();             // the label keeps the old count until the next tick
     ui->Btn_Calc->setEnabled(true); // nothing disables it again
     Tim_Point->SetEnabled(true);    // keeps the phase when a game is running already
-    DrawDeal();
-    record_.DealStarted(Cards, LevelOf(Cards), secondsBefore);
+    round_.DrawDeal();              // the pictures follow (ShowCards)
+}
+
+void TFrm_Point::ShowCards() {
+    const quorvel::CardValues& Cards = round_.DealtCards();
     LoadPicture(ui->Image1, quorvel::PictureNumber(Cards[0]));
     LoadPicture(ui->Image2, quorvel::PictureNumber(Cards[1]));
     LoadPicture(ui->Image3, quorvel::PictureNumber(Cards[2]));
     LoadPicture(ui->Image4, quorvel::PictureNumber(Cards[3]));
-    hint_.reset(); // a new deal starts the hint over
-    ShowLevel();
-    RecordChanged();
-}
-
-void TFrm_Point::DrawDeal() {
-    if (chosen_) {
-        // Typed from the left, and the table shows Cards[0] on the right.
-        // N_ChooseCardsClick lets go of them after the deal.
-        Cards.assign(chosen_->rbegin(), chosen_->rend());
-        return;
-    }
-    if (const std::optional<quorvel::Level> level = dealKinds_->Kind()) {
-        Cards = quorvel::DrawAtLevel(*level, *random_);
-        return;
-    }
-    quorvel::DrawCards(Cards, *random_);
-}
-
-// Under "any deal" the mark stays hidden, so the window is the one the game
-// always had.
-void TFrm_Point::ShowLevel() {
-    if (!dealKinds_->Kind() || !Dealt()) {
-        levelMark_->Show(std::nullopt);
-        return;
-    }
-    levelMark_->Show(LevelOf(Cards));
 }
 
 // OK deals the chosen cards through the deal's own steps, as F2 does, and
@@ -231,14 +218,14 @@ void TFrm_Point::N_ChooseCardsClick(QObject*) {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    chosen_ = dialog.Cards();
+    round_.ChooseNext(dialog.Cards());
     try {
         ClickN_Start();
     } catch (...) {
-        chosen_.reset(); // the next deal draws again
+        round_.ForgetChosen(); // the next deal draws again
         throw;
     }
-    chosen_.reset();
+    round_.ForgetChosen();
     ui->E_Point->clear();
 }
 
@@ -265,14 +252,18 @@ QString TFrm_Point::SecondsName(std::int32_t seconds) {
 }
 
 void TFrm_Point::Tim_PointTimer(QObject*) {
-    ++UsedTime;
+    round_.Tick(); // the label follows (ShowSeconds)
+}
+
+void TFrm_Point::ShowSeconds() {
+    const std::int32_t UsedTime = round_.Seconds();
     ui->Lab_Time->setText(QString::number(UsedTime));
     quorvel::AutoSize(ui->Lab_Time);
     ui->Lab_Time->setAccessibleName(SecondsName(UsedTime));
 }
 
 void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
-    if (!Dealt()) {
+    if (!round_.HasDealt()) {
         return; // before the first deal anything may be typed
     }
     if (IsValidKey(Key)) {
@@ -283,7 +274,10 @@ void TFrm_Point::E_PointKeyPress(QObject*, char& Key) {
 }
 
 // Not Judge(): the one guard here also covers the message boxes and the deal
-// after a right answer, which a verdict computed beforehand could not.
+// after a right answer, which a verdict computed beforehand could not. The
+// round turns a refused expression into InputError; whatever else reaches
+// the guard is a fault of the program, which the player sees as the same
+// input-error box but the record does not count as a wrong answer.
 void TFrm_Point::Btn_CalcClick(QObject*) {
     const std::string expression = quorvel::ExpressionBytes(ui->E_Point->text());
     if (expression.empty()) {
@@ -291,12 +285,8 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
         return;
     }
     Tim_Point->SetEnabled(false); // the seconds do not count while the answer is judged
-    bool judged = false;          // one answer counts once, even when its box fails
     try {
-        const quorvel::Verdict verdict = quorvel::CheckAnswer(expression, Cards);
-        record_.AnswerJudged(verdict.outcome, UsedTime);
-        judged = true;
-        RecordChanged();
+        const quorvel::Verdict verdict = round_.Check(expression);
         ShowMessage(this, quorvel::VerdictMessage(verdict));
         if (verdict.outcome == Outcome::Success) {
             ClickN_Start(); // the new deal switches the timer on again
@@ -305,10 +295,7 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
             Tim_Point->SetEnabled(true);
         }
     } catch (...) {
-        if (!judged) {
-            record_.AnswerJudged(Outcome::InputError, UsedTime);
-            RecordChanged();
-        }
+        round_.CheckFaulted();
         ShowMessage(this, quorvel::VerdictMessage({Outcome::InputError}));
         Tim_Point->SetEnabled(true);
     }
@@ -334,47 +321,33 @@ void TFrm_Point::N_AboutClick(QObject*) {
 void TFrm_Point::N_HintClick(QObject*) {
     const QKeySequence dealKey = ui->N_Start->shortcut();
     const QKeySequence hintKey = ui->N_Hint->shortcut();
-    if (!Dealt()) {
+    const quorvel::HintStep step = round_.NextHint();
+    if (!step.hint) {
         ShowMessage(this, quorvel::HintBeforeDealMessage(dealKey));
         return;
     }
-    record_.HintShown();
-    RecordChanged();
-    if (!hint_) {
-        // J, Q and K count as 1 in the hint as in the number check.
-        hint_ = quorvel::HintFor(Cards);
-        nextAnswer_ = 0;
-        ShowMessage(this, quorvel::HintCountMessage(*hint_, dealKey, hintKey));
+    if (!step.answer) {
+        ShowMessage(this, quorvel::HintCountMessage(*step.hint, dealKey, hintKey));
         return;
     }
-    const std::size_t shown = nextAnswer_;
-    if (hint_->Solvable()) {
-        nextAnswer_ = (nextAnswer_ + 1) % hint_->AnswerCount();
-    }
-    ShowMessage(this, quorvel::HintAnswerMessage(*hint_, shown, dealKey, hintKey));
+    ShowMessage(this, quorvel::HintAnswerMessage(*step.hint, *step.answer, dealKey, hintKey));
 }
 
 void TFrm_Point::N_RecordClick(QObject*) {
     if (!recordWindow_) {
-        recordWindow_ = std::make_unique<TFrm_Record>();
-        recordWindow_->ShowRecord(record_);
+        recordWindow_ = std::make_unique<TFrm_Record>(round_);
     }
-    recordWindow_->ShowAndBringToFront();
-}
-
-void TFrm_Point::RecordChanged() {
-    if (recordWindow_) {
-        recordWindow_->ShowRecord(record_);
-    }
+    recordWindow_->ShowBeside(*this);
 }
 
 // Goes where a typed number would: at the cursor, over a selection, within
 // the box's length. No character passes the filter: digits are valid keys.
 void TFrm_Point::CardClick(std::size_t place) {
-    if (!Dealt()) {
+    const std::optional<std::int32_t> counted = round_.CountedAt(place);
+    if (!counted) {
         return; // the backs type nothing
     }
-    ui->E_Point->insert(QString::number(quorvel::CountedValue(Cards[place])));
+    ui->E_Point->insert(QString::number(*counted));
     ui->E_Point->setFocus();
 }
 

@@ -4,17 +4,15 @@
 
 #include "Cards.h"
 #include "Deal.h"
-#include "Hint.h"
-#include "Level.h"
 #include "PhaseTimer.h"
-#include "SessionRecord.h"
+#include "Round.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -65,11 +63,11 @@ class TFrm_Point : public QMainWindow {
     // A click on a card or its key: types the number the game counts for it.
     void CardClick(std::size_t place);
 
-    // Read-only views of the game state, for the tests. The field Cards holds
-    // the values as dealt.
-    const quorvel::CardValues& CardsField() const { return Cards; }
-    std::int32_t SecondsUsed() const { return UsedTime; }
-    const quorvel::SessionRecord& Record() const { return record_; }
+    // The round this window shows; the field Cards holds the values as dealt.
+    const quorvel::Round& GameRound() const { return round_; }
+    const quorvel::CardValues& CardsField() const { return round_.DealtCards(); }
+    std::int32_t SecondsUsed() const { return round_.Seconds(); }
+    const quorvel::SessionRecord& Record() const { return round_.Record(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,33 +79,21 @@ class TFrm_Point : public QMainWindow {
     void ClickN_Start();
     // The seconds count as a screen reader speaks it.
     static QString SecondsName(std::int32_t seconds);
-    // Whether a game has been dealt; the character filter and the hint ask it.
-    bool Dealt() const;
-    // The deal's cards: those chosen in the dialog, else a deal of the level
-    // chosen in the deal menu, else any deal.
-    void DrawDeal();
-    // The level of the deal on the table, shown while a level is chosen.
-    void ShowLevel();
+    // What the window shows of a change of the round.
+    void RoundChanged(quorvel::RoundChange change);
+    void ShowCards();
+    void ShowSeconds();
+    // The picture boxes from the left, as the table shows the cards.
+    std::array<QLabel*, quorvel::CardCount> BoxesFromLeft() const;
 
     std::unique_ptr<Ui::TFrm_Point> ui;
     quorvel::PhaseTimer* Tim_Point = nullptr; // owned by the window as its QObject child
     TFrm_Help* Frm_Help = nullptr;
-    std::unique_ptr<quorvel::RandomSource> random_;
     quorvel::DealKindMenu* dealKinds_ = nullptr; // owned by the menu bar
     quorvel::LevelMark* levelMark_ = nullptr;    // owned by the window
 
-    quorvel::CardValues Cards;
-    std::int32_t UsedTime = 0;
-
-    // The hint of the current deal, once asked for; every deal starts it over.
-    std::optional<quorvel::Hint> hint_;
-    std::size_t nextAnswer_ = 0; // the answer that the next press shows
-
-    // The cards of the choose-cards dialog, until the deal takes them.
-    std::optional<quorvel::CardValues> chosen_;
-    // Every deal of this session; its window is made when first asked for,
-    // so that start-up does not pay for it.
-    quorvel::SessionRecord record_;
+    // The cards, the seconds, the deal kind, the hint and the record.
+    quorvel::Round round_;
+    // Made when first asked for, so that start-up does not pay for it.
     std::unique_ptr<TFrm_Record> recordWindow_;
-    void RecordChanged();
 };

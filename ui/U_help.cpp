@@ -19,10 +19,7 @@ TFrm_Help::TFrm_Help(QWidget* parent)
 TFrm_Help::~TFrm_Help() = default;
 
 void TFrm_Help::ShowAndBringToFront() {
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    quorvel::ShowAndBringToFront(*this);
 }
 
 void TFrm_Help::Button1Click(QObject* /*Sender*/) {

@@ -11,10 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <array>
 
 using quorvel::Level;
 using quorvel::RecordTotals;
@@ -56,7 +55,8 @@ QString TimeOrDash(const std::optional<std::int32_t>& seconds) {
 
 } // namespace
 
-TFrm_Record::TFrm_Record(QWidget* parent) : QWidget(parent, Qt::Window) {
+TFrm_Record::TFrm_Record(quorvel::Round& round, QWidget* parent)
+    : QWidget(parent, Qt::Window), round_(round) {
     setObjectName(QStringLiteral("Frm_Record"));
     setFont(quorvel::WindowFont());
     // Closing the main window ends the program even while the record is open.
@@ -112,43 +112,45 @@ TFrm_Record::TFrm_Record(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetTexts();
     Refill();
     resize(StartSize);
+    listener_ = round_.Listen([this](quorvel::RoundChange change) {
+        if (change == quorvel::RoundChange::Record) {
+            Refill();
+        }
+    });
 }
 
-TFrm_Record::~TFrm_Record() = default;
+TFrm_Record::~TFrm_Record() {
+    round_.StopListening(listener_);
+}
 
 void TFrm_Record::SetTexts() {
     setWindowTitle(tr("成绩记录"));
-    Lab_Empty->setText(tr("这次还没有发牌。每发一局牌，都会记在这里。"));
+    Lab_Empty->setText(tr("还没有发过牌。每发一局牌，都会记录在这里。"));
     Lab_Memory->setText(tr("记录只在内存中，不写入磁盘，退出游戏后即消失。"));
     Btn_Copy->setText(tr("复制"));
     Btn_Copy->setToolTip(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
     Btn_Close->setText(tr("关闭"));
 
     Tree_Totals->setHeaderLabels(
-        {tr("等级"), tr("已玩"), tr("解出"), tr("平均用时"), tr("最快用时")});
+        {tr("难度"), tr("局数"), tr("解出"), tr("平均用时"), tr("最快用时")});
     Tree_Totals->headerItem()->setToolTip(1, tr("解出或跳过的牌局；正在进行的一局结束后才计入。"));
     Tree_Deals->setHeaderLabels(quorvel::DealHeaders());
 }
 
-void TFrm_Record::ShowRecord(const quorvel::SessionRecord& record) {
-    record_ = record;
-    Refill();
-}
-
 void TFrm_Record::Refill() {
-    const bool empty = record_.Empty();
+    const quorvel::SessionRecord& record = round_.Record();
+    const bool empty = record.Empty();
     Lab_Empty->setVisible(empty);
     Tree_Totals->setVisible(!empty);
     Chart->setVisible(!empty);
     Tree_Deals->setVisible(!empty);
     Btn_Copy->setEnabled(!empty);
 
-    const std::array<std::optional<Level>, TotalsRows - 1> levels = {Level::Easy, Level::Medium,
-                                                                     Level::Hard, std::nullopt};
     for (int row = 0; row < TotalsRows; ++row) {
         const bool overall = row == 0;
-        const std::optional<Level> level = overall ? std::nullopt : levels[row - 1];
-        const RecordTotals totals = overall ? record_.Overall() : record_.ForLevel(level);
+        const std::optional<Level> level =
+            overall ? std::nullopt : quorvel::RecordGroups[static_cast<std::size_t>(row - 1)];
+        const RecordTotals totals = overall ? record.Overall() : record.ForLevel(level);
         QTreeWidgetItem* item = Tree_Totals->topLevelItem(row);
         item->setText(0, overall ? tr("全部") : quorvel::LevelName(level));
         QFont font = Tree_Totals->font();
@@ -170,12 +172,12 @@ void TFrm_Record::Refill() {
     Tree_Totals->setFixedHeight(rows + Tree_Totals->header()->sizeHint().height() +
                                 2 * Tree_Totals->frameWidth());
 
-    Chart->SetDeals(record_.Deals());
+    Chart->SetDeals(&record.Deals());
 
     const int oldCount = Tree_Deals->topLevelItemCount();
     Tree_Deals->clear();
     int number = 0;
-    for (const quorvel::DealEntry& deal : record_.Deals()) {
+    for (const quorvel::DealEntry& deal : record.Deals()) {
         auto* item = new QTreeWidgetItem(quorvel::DealColumns(++number, deal));
         for (const int column : {0, 4, 5, 6}) {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -188,26 +190,28 @@ void TFrm_Record::Refill() {
     }
 }
 
-void TFrm_Record::ShowAndBringToFront() {
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+void TFrm_Record::ShowBeside(const QWidget& game) {
+    if (!placed_) {
+        placed_ = true;
+        // The frame is not known before the window manager has framed it: the
+        // game's own frame stands for it.
+        const QMargins frame(game.geometry().left() - game.frameGeometry().left(),
+                             game.geometry().top() - game.frameGeometry().top(),
+                             game.frameGeometry().right() - game.geometry().right(),
+                             game.frameGeometry().bottom() - game.geometry().bottom());
+        const QRect area = game.screen()->availableGeometry();
+        const QRect outer = quorvel::PlaceBeside(game.frameGeometry(), size().grownBy(frame), area);
+        const QRect inner = outer.marginsRemoved(frame);
+        setGeometry(inner);
+    }
+    quorvel::ShowAndBringToFront(*this);
 }
 
 void TFrm_Record::Btn_CopyClick(QObject* /*Sender*/) {
-    if (record_.Empty()) {
+    if (round_.Record().Empty()) {
         return;
     }
-    QGuiApplication::clipboard()->setText(quorvel::RecordText(record_));
-}
-
-void TFrm_Record::setVisible(bool visible) {
-    if (visible && !placed_) {
-        quorvel::CentreOnScreen(*this);
-        placed_ = true;
-    }
-    QWidget::setVisible(visible);
+    QGuiApplication::clipboard()->setText(quorvel::RecordText(round_.Record()));
 }
 
 // Ctrl+C reaches the window from the lists and the buttons alike: none of

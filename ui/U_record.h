@@ -3,7 +3,7 @@
 // of the solve times, and a button that copies the list for a spreadsheet.
 #pragma once
 
-#include "SessionRecord.h"
+#include "Round.h"
 
 #include <QWidget>
 
@@ -17,28 +17,23 @@ namespace quorvel {
 class RecordChart;
 }
 
-// Like the rules window, the program makes it once, hidden, and keeps it;
-// closing it only hides it. It shows a copy of the record that the main
-// window gives it after every event of a deal (ShowRecord), whether it is
-// open or not. Nothing of it is written anywhere.
+// The main window makes it when first asked for and keeps it; closing it
+// only hides it. It shows the round's record and follows every change of it,
+// whether it is open or not. Nothing of it is written anywhere.
 class TFrm_Record : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TFrm_Record(QWidget* parent = nullptr);
+    explicit TFrm_Record(quorvel::Round& round, QWidget* parent = nullptr);
     ~TFrm_Record() override;
 
-    // Shows the window without blocking and brings it to the front; the
-    // first showing centres it on the screen.
-    void ShowAndBringToFront();
-
-    // The record as it is now: the window shows it at once.
-    void ShowRecord(const quorvel::SessionRecord& record);
+    // Shows the window without blocking and brings it to the front. The
+    // first showing puts it beside the game's window, so that both can stay
+    // open, and inside the screen's available area.
+    void ShowBeside(const QWidget& game);
 
     // Puts the list, as tab-separated text with a header line, on the clipboard.
     void Btn_CopyClick(QObject* Sender);
-
-    void setVisible(bool visible) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,7 +43,8 @@ class TFrm_Record : public QWidget {
     void SetTexts();
     void Refill();
 
-    quorvel::SessionRecord record_;
+    quorvel::Round& round_; // listened to, never changed
+    int listener_ = 0;
     QLabel* Lab_Empty = nullptr;
     QTreeWidget* Tree_Totals = nullptr;
     quorvel::RecordChart* Chart = nullptr;
@@ -56,5 +52,5 @@ class TFrm_Record : public QWidget {
     QLabel* Lab_Memory = nullptr;
     QPushButton* Btn_Copy = nullptr;
     QPushButton* Btn_Close = nullptr;
-    bool placed_ = false; // centred once, on the first showing
+    bool placed_ = false; // put beside the game once, on the first showing
 };

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quorvel {
@@ -91,6 +92,31 @@ void CentreOnScreen(QWidget& window) {
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     CentreFrameOnceFramed(window, window.geometry().topLeft(), FrameWaitSteps);
+}
+
+void ShowAndBringToFront(QWidget& window) {
+    window.show();
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+}
+
+QRect PlaceBeside(const QRect& beside, QSize size, const QRect& area) {
+    size = size.boundedTo(area.size());
+    const int roomRight = area.right() - beside.right();
+    const int roomLeft = beside.left() - area.left();
+    int x = 0;
+    if (roomRight >= size.width()) {
+        x = beside.right() + 1;
+    } else if (roomLeft >= size.width()) {
+        x = beside.left() - size.width();
+    } else if (roomRight >= roomLeft) {
+        x = area.right() + 1 - size.width();
+    } else {
+        x = area.left();
+    }
+    const int y = std::clamp(beside.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 void AutoSize(QLabel* label) {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -36,6 +38,17 @@ void CentreOnScreen(QWidget& window);
 // and down by the title bar (plus a pixel of rounding); anything more is the
 // player's move, which centring must not undo.
 bool StillWherePut(QPoint put, QPoint now, const QMargins& frame);
+
+// Shows the window without blocking, out of the minimised state and in
+// front of the others.
+void ShowAndBringToFront(QWidget& window);
+
+// Where a window whose frame is `size` goes beside the frame `beside`: to
+// its right where it fits in `area`, else to its left, else on the side with
+// more room, overlapping as little as it must; its top level with the
+// other's, moved up or down as far as needed to stay in `area`, and made
+// smaller where area is smaller than it.
+QRect PlaceBeside(const QRect& beside, QSize size, const QRect& area);
 
 // Sizes a label to its text; a right-aligned one keeps its right edge.
 void AutoSize(QLabel* label);

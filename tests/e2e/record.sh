@@ -69,12 +69,12 @@ play_session() {
   local language=$1 title correct hint header solvedWord skippedWord playingWord levels
   if [[ $language == Chinese ]]; then
     title=成绩记录 correct=正确 hint=参考答案
-    header=$'序号\t牌\t等级\t结果\t用时(秒)\t答错次数\t提示次数'
-    solvedWord=已解出 skippedWord=已跳过 playingWord=正在进行 levels='简单|中等|困难|无解'
+    header=$'序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数'
+    solvedWord=已解出 skippedWord=已跳过 playingWord=进行中 levels='简单|中等|困难|各用一次无解'
   else
     title='Session record' correct=Correct hint=Hint
     header=$'#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints'
-    solvedWord=Solved skippedWord=Skipped playingWord='In play' levels='Easy|Medium|Hard|No solution'
+    solvedWord=Solved skippedWord=Skipped playingWord='In progress' levels='Easy|Medium|Hard|No answer with each card once'
   fi
   deal=()
   skipped=0
@@ -144,7 +144,7 @@ play_session() {
     solved)
       read -r _ cardsText <<<"${want% * *}"
       [[ ${cells[1]} == "$cardsText" ]] || fail "row $n: cards '${cells[1]}', expected '$cardsText'"
-      [[ ${cells[2]} =~ ^($levels)$ && ${cells[2]} != *[Nn]o* && ${cells[2]} != 无解 ]] ||
+      [[ ${cells[2]} =~ ^($levels)$ && ${cells[2]} != *[Nn]o* && ${cells[2]} != 各用一次无解 ]] ||
         fail "row $n: a solved deal's level reads '${cells[2]}'"
       [[ ${cells[3]} == "$solvedWord" ]] || fail "row $n: '${cells[3]}', expected $solvedWord"
       [[ ${cells[4]} =~ ^[0-9]+$ ]] || fail "row $n: seconds '${cells[4]}'"

@@ -29,6 +29,7 @@ SessionRecord ScriptedSession() {
     record.DealStarted({1, 5, 11, 10}, Level::Easy, 99); // the deal before is over already
     record.AnswerJudged(Outcome::Empty, 2);
     record.AnswerJudged(Outcome::NumberNotDealt, 3);
+    record.CheckFaulted(); // the program failed, not the player's answer
     record.HintShown();
     record.DealStarted({1, 1, 1, 1}, std::nullopt, 7);
     record.HintShown();
@@ -47,16 +48,18 @@ struct Row {
     std::int32_t seconds;
     int wrongAnswers;
     int hints;
+    int faults = 0;
 };
 
 TEST(SessionRecord, KeepsEachDeal) {
     const SessionRecord record = ScriptedSession();
     const Row expected[] = {
-        {{3, 3, 8, 8}, Level::Hard, DealEnd::Solved, 40, 2, 2},
-        {{1, 5, 11, 10}, Level::Easy, DealEnd::DealtAgain, 7, 1, 1},
+        // The cards from the left, as the table shows them: drawn first is rightmost.
+        {{8, 8, 3, 3}, Level::Hard, DealEnd::Solved, 40, 2, 2},
+        {{10, 11, 5, 1}, Level::Easy, DealEnd::DealtAgain, 7, 1, 1, 1},
         {{1, 1, 1, 1}, std::nullopt, DealEnd::DealtAgain, 3, 0, 1},
-        {{4, 6, 12, 2}, Level::Easy, DealEnd::Solved, 13, 0, 0},
-        {{5, 5, 5, 13}, Level::Hard, DealEnd::OnTable, 0, 1, 1},
+        {{2, 12, 6, 4}, Level::Easy, DealEnd::Solved, 13, 0, 0},
+        {{13, 5, 5, 5}, Level::Hard, DealEnd::OnTable, 0, 1, 1},
     };
     ASSERT_EQ(record.Deals().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -68,6 +71,7 @@ TEST(SessionRecord, KeepsEachDeal) {
         EXPECT_EQ(deal.seconds, expected[i].seconds);
         EXPECT_EQ(deal.wrongAnswers, expected[i].wrongAnswers);
         EXPECT_EQ(deal.hints, expected[i].hints);
+        EXPECT_EQ(deal.faults, expected[i].faults);
     }
 }
 

@@ -167,7 +167,7 @@ void GameRecordTest::recordOfAPlayedSession() {
         (QStringList{Words("全部|6|3|4.7 秒|2 秒", "All|6|3|4.7 s|2 s"),
                      Words("简单|3|3|4.7 秒|2 秒", "Easy|3|3|4.7 s|2 s"),
                      Words("中等|0|0|—|—", "Medium|0|0|—|—"), Words("困难|1|0|—|—", "Hard|1|0|—|—"),
-                     Words("无解|2|0|—|—", "No solution|2|0|—|—")}));
+                     Words("各用一次无解|2|0|—|—", "No answer with each card once|2|0|—|—")}));
 
     // What the window shows is the main window's record.
     const SessionRecord& kept = g.window->Record();

@@ -6,6 +6,8 @@
 
 #include "Language.h"
 #include "RecordChart.h"
+#include "Round.h"
+#include "ScriptedRandom.h"
 #include "TestMain.h"
 
 #include <QClipboard>
@@ -15,39 +17,66 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 using namespace quorvel;
 
 namespace {
 
+// A round played without the main window: deals drawn as scripted
+// (Cards[0] first, so the list shows each deal's cards the other way round),
+// ticks, answers and hints through the round itself.
+struct Session {
+    Session() {
+        auto source = std::make_unique<ScriptedRandom>();
+        random = source.get();
+        round = std::make_unique<Round>(std::move(source));
+    }
+    void Deal(const std::vector<int>& draws) {
+        random->Queue(draws);
+        round->StartDeal();
+        round->DrawDeal();
+    }
+    // Waits until the count reaches seconds, then judges the expression.
+    void Answer(const char* expression, int seconds) {
+        Wait(seconds);
+        round->Check(expression);
+    }
+    void Wait(int seconds) {
+        while (round->Seconds() < seconds) {
+            round->Tick();
+        }
+    }
+    ScriptedRandom* random = nullptr;
+    std::unique_ptr<Round> round;
+};
+
 // Six deals: solved with two wrong answers and two hints; dealt again with
 // one wrong answer (an empty box is none) and a hint; one that cannot be made,
 // dealt again; solved clean; solved after a wrong answer; and one on the table.
-// The cards as a deal holds them, Cards[0] first: the table shows that one on
-// the right, so the list shows each deal's cards the other way round.
-SessionRecord ScriptedSession() {
-    SessionRecord record;
-    record.DealStarted({8, 8, 3, 3}, Level::Hard, 0);
-    record.AnswerJudged(Outcome::WrongValue, 10);
-    record.HintShown();
-    record.AnswerJudged(Outcome::InputError, 20);
-    record.HintShown();
-    record.AnswerJudged(Outcome::Success, 40);
-    record.DealStarted({10, 11, 5, 1}, Level::Easy, 0);
-    record.AnswerJudged(Outcome::Empty, 2);
-    record.AnswerJudged(Outcome::NumberNotDealt, 3);
-    record.HintShown();
-    record.DealStarted({1, 1, 1, 1}, std::nullopt, 7);
-    record.DealStarted({2, 12, 6, 4}, Level::Easy, 3);
-    record.AnswerJudged(Outcome::Success, 13);
-    record.DealStarted({7, 9, 2, 13}, Level::Medium, 0);
-    record.AnswerJudged(Outcome::WrongValue, 5);
-    record.AnswerJudged(Outcome::Success, 21);
-    record.DealStarted({13, 5, 5, 5}, Level::Hard, 0);
-    record.AnswerJudged(Outcome::WrongValue, 4);
-    record.HintShown();
-    return record;
+void PlayScriptedSession(Session& s) {
+    s.Deal({8, 8, 3, 3});
+    s.Answer("3+3+8+8", 10);
+    s.round->NextHint();
+    s.Answer("3+3", 20);
+    s.round->NextHint();
+    s.Answer("(3+8)/3*8", 40);
+    s.Deal({10, 11, 5, 1});
+    s.Answer("", 2);
+    s.Answer("7+7+7+3", 3);
+    s.round->NextHint();
+    s.Wait(7);
+    s.Deal({1, 1, 1, 1});
+    s.Wait(3);
+    s.Deal({2, 12, 6, 4});
+    s.Answer("6*4*1*1", 13);
+    s.Deal({7, 9, 2, 13});
+    s.Answer("7+9+2+1", 5);
+    s.Answer("7*2+9+1", 21);
+    s.Deal({13, 5, 5, 5});
+    s.Answer("5+5+5+1", 4);
+    s.round->NextHint();
 }
 
 using test::English;
@@ -126,21 +155,25 @@ class RecordWindowTest : public QObject {
 };
 
 void RecordWindowTest::listAndTotalsAfterAScriptedSession() {
-    TFrm_Record window;
-    window.ShowRecord(ScriptedSession());
+    Session session;
+    TFrm_Record window(*session.round);
+    PlayScriptedSession(session); // the window follows the round
     const Controls ui(window);
     QVERIFY(ui.Found());
 
     // The deal on the table shows neither its level nor seconds.
     const char* const zhDeals[] = {
-        "1|3 3 8 8|困难|已解出|40|2|2", "2|A 5 J 10|简单|已跳过|7|1|1",
-        "3|A A A A|无解|已跳过|3|0|0",  "4|4 6 Q 2|简单|已解出|13|0|0",
-        "5|K 2 9 7|中等|已解出|21|1|0", "6|5 5 5 K||正在进行||1|1",
+        "1|3 3 8 8|困难|已解出|40|2|2",        "2|A 5 J 10|各用一次无解|已跳过|7|1|1",
+        "3|A A A A|各用一次无解|已跳过|3|0|0", "4|4 6 Q 2|简单|已解出|13|0|0",
+        "5|K 2 9 7|困难|已解出|21|1|0",        "6|5 5 5 K||进行中||1|1",
     };
     const char* const enDeals[] = {
-        "1|3 3 8 8|Hard|Solved|40|2|2",        "2|A 5 J 10|Easy|Skipped|7|1|1",
-        "3|A A A A|No solution|Skipped|3|0|0", "4|4 6 Q 2|Easy|Solved|13|0|0",
-        "5|K 2 9 7|Medium|Solved|21|1|0",      "6|5 5 5 K||In play||1|1",
+        "1|3 3 8 8|Hard|Solved|40|2|2",
+        "2|A 5 J 10|No answer with each card once|Skipped|7|1|1",
+        "3|A A A A|No answer with each card once|Skipped|3|0|0",
+        "4|4 6 Q 2|Easy|Solved|13|0|0",
+        "5|K 2 9 7|Hard|Solved|21|1|0",
+        "6|5 5 5 K||In progress||1|1",
     };
     QCOMPARE(ui.deals->topLevelItemCount(), 6);
     for (int row = 0; row < 6; ++row) {
@@ -149,12 +182,15 @@ void RecordWindowTest::listAndTotalsAfterAScriptedSession() {
 
     // Only the deals that are over count: the hard one on the table does not.
     const char* const zhTotals[] = {
-        "全部|5|3|24.7 秒|13 秒", "简单|2|1|13.0 秒|13 秒", "中等|1|1|21.0 秒|21 秒",
-        "困难|1|1|40.0 秒|40 秒", "无解|1|0|—|—",
+        "全部|5|3|24.7 秒|13 秒", "简单|1|1|13.0 秒|13 秒", "中等|0|0|—|—",
+        "困难|2|2|30.5 秒|21 秒", "各用一次无解|2|0|—|—",
     };
     const char* const enTotals[] = {
-        "All|5|3|24.7 s|13 s",  "Easy|2|1|13.0 s|13 s", "Medium|1|1|21.0 s|21 s",
-        "Hard|1|1|40.0 s|40 s", "No solution|1|0|—|—",
+        "All|5|3|24.7 s|13 s",
+        "Easy|1|1|13.0 s|13 s",
+        "Medium|0|0|—|—",
+        "Hard|2|2|30.5 s|21 s",
+        "No answer with each card once|2|0|—|—",
     };
     QCOMPARE(ui.totals->topLevelItemCount(), 5);
     for (int row = 0; row < 5; ++row) {
@@ -164,26 +200,27 @@ void RecordWindowTest::listAndTotalsAfterAScriptedSession() {
 }
 
 void RecordWindowTest::copiedTextIsTheListWithAHeader() {
-    TFrm_Record window;
-    window.ShowRecord(ScriptedSession());
+    Session session;
+    PlayScriptedSession(session);
+    TFrm_Record window(*session.round);
     const Controls ui(window);
     QVERIFY(ui.Found());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ui.copy->click();
-    const char* const zh = "序号\t牌\t等级\t结果\t用时(秒)\t答错次数\t提示次数\n"
+    const char* const zh = "序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数\n"
                            "1\t3 3 8 8\t困难\t已解出\t40\t2\t2\n"
-                           "2\tA 5 J 10\t简单\t已跳过\t7\t1\t1\n"
-                           "3\tA A A A\t无解\t已跳过\t3\t0\t0\n"
+                           "2\tA 5 J 10\t各用一次无解\t已跳过\t7\t1\t1\n"
+                           "3\tA A A A\t各用一次无解\t已跳过\t3\t0\t0\n"
                            "4\t4 6 Q 2\t简单\t已解出\t13\t0\t0\n"
-                           "5\tK 2 9 7\t中等\t已解出\t21\t1\t0\n"
-                           "6\t5 5 5 K\t\t正在进行\t\t1\t1\n";
+                           "5\tK 2 9 7\t困难\t已解出\t21\t1\t0\n"
+                           "6\t5 5 5 K\t\t进行中\t\t1\t1\n";
     const char* const en = "#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints\n"
                            "1\t3 3 8 8\tHard\tSolved\t40\t2\t2\n"
-                           "2\tA 5 J 10\tEasy\tSkipped\t7\t1\t1\n"
-                           "3\tA A A A\tNo solution\tSkipped\t3\t0\t0\n"
+                           "2\tA 5 J 10\tNo answer with each card once\tSkipped\t7\t1\t1\n"
+                           "3\tA A A A\tNo answer with each card once\tSkipped\t3\t0\t0\n"
                            "4\t4 6 Q 2\tEasy\tSolved\t13\t0\t0\n"
-                           "5\tK 2 9 7\tMedium\tSolved\t21\t1\t0\n"
-                           "6\t5 5 5 K\t\tIn play\t\t1\t1\n";
+                           "5\tK 2 9 7\tHard\tSolved\t21\t1\t0\n"
+                           "6\t5 5 5 K\t\tIn progress\t\t1\t1\n";
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(English() ? en : zh));
 }
 
@@ -196,12 +233,11 @@ void RecordWindowTest::ctrlCCopiesTheWholeListWherever_data() {
 
 void RecordWindowTest::ctrlCCopiesTheWholeListWherever() {
     QFETCH(QString, focus);
-    TFrm_Record window;
-    SessionRecord record;
-    record.DealStarted({6, 12, 1, 10}, Level::Medium, 0);
-    record.AnswerJudged(Outcome::Success, 8);
-    window.ShowRecord(record);
-    window.ShowAndBringToFront();
+    Session session;
+    session.Deal({6, 12, 1, 10});
+    session.Answer("(10-6)*6*1", 8);
+    TFrm_Record window(*session.round);
+    window.ShowBeside(window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* target = window.findChild<QWidget*>(focus);
     QVERIFY(target);
@@ -213,13 +249,15 @@ void RecordWindowTest::ctrlCCopiesTheWholeListWherever() {
     QTest::keySequence(target, QKeySequence::Copy);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3); // the header, the deal, and the empty rest after the last newline
-    QCOMPARE(lines[1], QString::fromUtf8(English() ? "1\t10 A Q 6\tMedium\tSolved\t8\t0\t0"
-                                                   : "1\t10 A Q 6\t中等\t已解出\t8\t0\t0"));
+    QCOMPARE(lines[1], QString::fromUtf8(
+                           English() ? "1\t10 A Q 6\tNo answer with each card once\tSolved\t8\t0\t0"
+                                     : "1\t10 A Q 6\t各用一次无解\t已解出\t8\t0\t0"));
 }
 
 void RecordWindowTest::emptySessionShowsALineAndUpdatesWhenOpen() {
-    TFrm_Record window;
-    window.ShowAndBringToFront();
+    Session session;
+    TFrm_Record window(*session.round);
+    window.ShowBeside(window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const Controls ui(window);
     QVERIFY(ui.Found());
@@ -233,18 +271,16 @@ void RecordWindowTest::emptySessionShowsALineAndUpdatesWhenOpen() {
     QTest::keySequence(&window, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-    // While it is open, each event the main window passes on shows at once.
-    SessionRecord record;
-    record.DealStarted({2, 2, 2, 2}, Level::Easy, 0);
-    window.ShowRecord(record);
+    // While it is open, each change of the round shows at once.
+    session.Deal({2, 2, 2, 2});
     QVERIFY(!ui.empty->isVisible());
     QVERIFY(ui.deals->isVisible());
     QVERIFY(ui.chart->isVisible());
     QVERIFY(ui.copy->isEnabled());
     QCOMPARE(ui.deals->topLevelItemCount(), 1);
-    record.HintShown();
-    record.DealStarted({3, 3, 3, 3}, Level::Easy, 12);
-    window.ShowRecord(record);
+    session.round->NextHint();
+    session.Wait(12);
+    session.Deal({3, 3, 3, 3});
     QCOMPARE(ui.deals->topLevelItemCount(), 2);
     QCOMPARE(ui.deals->topLevelItem(0)->text(4), QStringLiteral("12"));
     QCOMPARE(ui.deals->topLevelItem(0)->text(6), QStringLiteral("1"));
@@ -256,22 +292,23 @@ void RecordWindowTest::emptySessionShowsALineAndUpdatesWhenOpen() {
 }
 
 void RecordWindowTest::wordsInThePlayersLanguage() {
-    TFrm_Record window;
-    window.ShowRecord(ScriptedSession());
+    Session session;
+    PlayScriptedSession(session);
+    TFrm_Record window(*session.round);
     const Controls ui(window);
     QVERIFY(ui.Found());
     QCOMPARE(window.windowTitle(), Words("成绩记录", "Session record"));
     QCOMPARE(Headers(ui.totals),
-             Words("等级|已玩|解出|平均用时|最快用时", "Level|Played|Solved|Mean time|Best time")
+             Words("难度|局数|解出|平均用时|最快用时", "Level|Played|Solved|Average time|Best time")
                  .split(QLatin1Char('|')));
-    QCOMPARE(Headers(ui.deals), Words("序号|牌|等级|结果|用时(秒)|答错次数|提示次数",
+    QCOMPARE(Headers(ui.deals), Words("序号|牌|难度|结果|用时(秒)|答错次数|提示次数",
                                       "#|Cards|Level|Result|Time (s)|Wrong answers|Hints")
                                     .split(QLatin1Char('|')));
     QCOMPARE(ui.memory->text(),
              Words("记录只在内存中，不写入磁盘，退出游戏后即消失。",
                    "The record is kept in memory only: nothing is written to disk, and it is "
                    "gone when the game closes."));
-    QCOMPARE(ui.empty->text(), Words("这次还没有发牌。每发一局牌，都会记在这里。",
+    QCOMPARE(ui.empty->text(), Words("还没有发过牌。每发一局牌，都会记录在这里。",
                                      "No deals yet. Every deal of this session will be listed "
                                      "here."));
     QCOMPARE(ui.copy->text(), Words("复制", "Copy"));
@@ -373,7 +410,7 @@ void RecordWindowTest::barsArePaintedOnDevicePixels() {
     levelled[0].level = Level::Easy;
     levelled[2].level = Level::Hard;
     levelled[3].level = std::nullopt;
-    chart.SetDeals(levelled);
+    chart.SetDeals(&levelled);
     const QPixmap grabbed = chart.grab();
     const qreal ratio = grabbed.devicePixelRatio();
     QCOMPARE(ratio, chart.devicePixelRatioF());

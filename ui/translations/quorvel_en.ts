@@ -258,11 +258,6 @@ Level: %2.</translation>
 <context>
     <name>RecordTexts</name>
     <message>
-        <source>无解</source>
-        <extracomment>The level of a deal whose four cards cannot make 24.</extracomment>
-        <translation>No solution</translation>
-    </message>
-    <message>
         <source>简单</source>
         <translation>Easy</translation>
     </message>
@@ -278,11 +273,6 @@ Level: %2.</translation>
         <source>无</source>
         <extracomment>One letter under a bar of the chart: no solution.</extracomment>
         <translation>N</translation>
-    </message>
-    <message>
-        <source>简</source>
-        <extracomment>One letter under a bar of the chart: easy.</extracomment>
-        <translation>E</translation>
     </message>
     <message>
         <source>中</source>
@@ -304,10 +294,6 @@ Level: %2.</translation>
         <translation>Skipped</translation>
     </message>
     <message>
-        <source>正在进行</source>
-        <translation>In play</translation>
-    </message>
-    <message>
         <source>%1 秒</source>
         <translation>%1 s</translation>
     </message>
@@ -319,10 +305,6 @@ Level: %2.</translation>
     <message>
         <source>牌</source>
         <translation>Cards</translation>
-    </message>
-    <message>
-        <source>等级</source>
-        <translation>Level</translation>
     </message>
     <message>
         <source>结果</source>
@@ -339,6 +321,24 @@ Level: %2.</translation>
     <message>
         <source>提示次数</source>
         <translation>Hints</translation>
+    </message>
+    <message>
+        <source>各用一次无解</source>
+        <extracomment>The group of the deals whose four cards cannot make 24 when each card is used exactly once (the game&apos;s own check is laxer, so &quot;no answer&quot; alone would not be true).</extracomment>
+        <translation>No answer with each card once</translation>
+    </message>
+    <message>
+        <source>易</source>
+        <extracomment>One letter under a bar of the chart: easy.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
@@ -454,10 +454,6 @@ Level: %2.</translation>
         <translation>Session record</translation>
     </message>
     <message>
-        <source>这次还没有发牌。每发一局牌，都会记在这里。</source>
-        <translation>No deals yet. Every deal of this session will be listed here.</translation>
-    </message>
-    <message>
         <source>记录只在内存中，不写入磁盘，退出游戏后即消失。</source>
         <translation>The record is kept in memory only: nothing is written to disk, and it is gone when the game closes.</translation>
     </message>
@@ -470,20 +466,12 @@ Level: %2.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>等级</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>已玩</source>
-        <translation>Played</translation>
-    </message>
-    <message>
         <source>解出</source>
         <translation>Solved</translation>
     </message>
     <message>
         <source>平均用时</source>
-        <translation>Mean time</translation>
+        <translation>Average time</translation>
     </message>
     <message>
         <source>最快用时</source>
@@ -496,6 +484,18 @@ Level: %2.</translation>
     <message>
         <source>全部</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>还没有发过牌。每发一局牌，都会记录在这里。</source>
+        <translation>No deals yet. Every deal of this session will be listed here.</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>局数</source>
+        <translation>Played</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,118 @@
+// One round of the game, with no window: the cards on the table, the seconds
+// counted since the deal, which deals the next one is drawn from (the deal
+// kind), the cards the player chose for the next deal, the hint of the deal
+// and the record of the session. The windows only show it and pass the
+// player's actions on; it tells its listeners what changed.
+//
+// A deal is two steps, as the window runs it: StartDeal sets the seconds
+// back to 0 (without a change to show: the count on the screen stays until
+// the next tick), then DrawDeal draws the cards and tells Dealt. Between them
+// the window enables its button and its timer.
+#pragma once
+
+#include "AnswerCheck.h"
+#include "Cards.h"
+#include "Deal.h"
+#include "Hint.h"
+#include "Level.h"
+#include "SessionRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+
+enum class RoundChange {
+    Dealt,  // new cards are on the table
+    Ticked, // the seconds went up by one
+    Kind,   // the deal kind changed
+    Record, // the record changed
+};
+
+// What a press of the hint shows.
+struct HintStep {
+    const Hint* hint = nullptr; // none before the first deal
+    // The answer shown, or none for the first press of a deal, which says
+    // whether the deal can be made and in how many ways.
+    std::optional<std::size_t> answer;
+};
+
+class Round {
+  public:
+    using Listener = std::function<void(RoundChange)>;
+
+    explicit Round(std::unique_ptr<RandomSource> random);
+
+    // Listeners are told in the order they were added, until they stop
+    // listening with the number Listen gave them.
+    int Listen(Listener listener);
+    void StopListening(int listener);
+
+    // Cards is empty until the first deal and holds four values from then
+    // on, in the order drawn: PlaceFromLeft says where each lies.
+    bool HasDealt() const { return !Cards.empty(); }
+    const CardValues& DealtCards() const { return Cards; }
+    CardValues CardsFromLeft() const;
+    // The number the card at place (from the left) counts for in an answer;
+    // none before the first deal.
+    std::optional<std::int32_t> CountedAt(std::size_t placeFromLeft) const;
+    std::int32_t Seconds() const { return UsedTime; }
+
+    // The deal's two steps (see above).
+    void StartDeal();
+    void DrawDeal();
+
+    // One tick of the one-second timer.
+    void Tick();
+
+    // Judges a non-empty expression and keeps its outcome in the record. An
+    // expression the evaluator or the number check refuses gives InputError.
+    // Anything else thrown is a fault of the program: it goes on to the
+    // caller, who reports it with CheckFaulted.
+    Verdict Check(const std::string& expression);
+    void CheckFaulted();
+
+    // A press of the hint: the first of a deal works the hint out; each one
+    // after shows the next answer, and after the last the first again.
+    HintStep NextHint();
+
+    // The deal kind: the level the next deals must have, or none for any
+    // deal. Lasts until changed.
+    std::optional<Level> Kind() const { return kind_; }
+    void SetKind(std::optional<Level> kind);
+    // The level the window shows: the deal's, while a level is chosen.
+    std::optional<Level> ShownLevel() const;
+
+    // Cards typed from the left, for the next deal only, until Forget.
+    void ChooseNext(const CardValues& fromLeft);
+    void ForgetChosen() { chosen_.reset(); }
+
+    const SessionRecord& Record() const { return record_; }
+
+  private:
+    void Tell(RoundChange change);
+
+    std::unique_ptr<RandomSource> random_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int lastListener_ = 0;
+
+    CardValues Cards;
+    std::int32_t UsedTime = 0;
+    std::int32_t secondsBefore_ = 0; // of the deal a new one replaces
+
+    std::optional<Level> kind_;
+    std::optional<CardValues> chosen_; // in the order drawn
+
+    std::optional<Hint> hint_;
+    std::size_t nextAnswer_ = 0;
+
+    SessionRecord record_;
+};
+
+} // namespace quorvel
