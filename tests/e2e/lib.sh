@@ -6,6 +6,8 @@
 # and reader (the program that reads the cards off a screenshot); scale is
 # the game's QT_SCALE_FACTOR, 1 unless the caller changes it.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# windows_titled, shared with the package's own test of the game.
+source "$(dirname "${BASH_SOURCE[0]}")/../../debian/tests/windows.sh"
 
 scale=1
 work=$(mktemp -d)
@@ -49,7 +51,7 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 wait_window() {
   local title=$1 limit=${2:-30} id i
   for ((i = 0; i < limit * 10; i++)); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    id=$(windows_titled "$title" | head -n 1 || true)
     if [[ -n $id ]]; then echo "$id"; return 0; fi
     sleep 0.1
   done
@@ -59,13 +61,13 @@ wait_window() {
 wait_gone() {
   local title=$1 i
   for ((i = 0; i < 300; i++)); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    [[ -z $(windows_titled "$title") ]] && return 0
     sleep 0.1
   done
   return 1
 }
 count_windows() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+  windows_titled "$1" | wc -l
 }
 no_window() { [[ $(count_windows "$1") == 0 ]]; }
 key() { xdotool key --clearmodifiers "$@"; }

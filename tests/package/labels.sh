@@ -53,6 +53,30 @@ for file in tools/run-tests.sh debian/rules; do
   done <<<"$selections"
 done
 
+# CI's GCC pass (the first ctest of tools/run-tests.sh) runs every label but
+# the fuzzers' (built by clang only) and the by-hand ones that need root:
+# leaving any other out (package, e2e, setup) would keep those tests out of CI.
+spared="autopkgtest fuzz newroot"
+mapfile -t gcc_runs < <(grep -E '^[[:space:]]*ctest .*build/gcc' "$source_dir/tools/run-tests.sh" || true)
+if ((${#gcc_runs[@]} != 1)); then
+  echo "FAIL: tools/run-tests.sh runs ctest on build/gcc ${#gcc_runs[@]} times, expected once" >&2
+  fail=1
+else
+  run=${gcc_runs[0]}
+  left_out=$(grep -oE -- "-LE '\^\(([a-z0-9|-]+)\)\\\$'" <<<"$run" | sed -E "s/^-LE '\^\(//;s/\).*//" |
+    tr '|' '\n' | sort | xargs)
+  if [[ $run =~ [[:space:]](-L|-R|-E|-I|--label-regex|--tests-regex|--exclude-regex)[[:space:]] ]]; then
+    echo "FAIL: tools/run-tests.sh: the GCC pass picks tests with ${BASH_REMATCH[1]}: $run" >&2
+    fail=1
+  elif [[ $left_out != "$spared" ]]; then
+    echo "FAIL: tools/run-tests.sh: the GCC pass leaves out '${left_out}', expected exactly" \
+      "'$spared': $run" >&2
+    fail=1
+  else
+    echo "-- the GCC pass runs every label but $spared"
+  fi
+fi
+
 longest=36
 mapfile -t names < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p')
 ((${#names[@]} > 0)) || { echo "FAIL: ctest lists no tests in $build" >&2; exit 1; }

@@ -136,7 +136,8 @@ const std::string OneArgument =
 const std::string LongWord(100, 'y');
 const std::string Letters = "2*3*2*2\n13+2+3+6\n1+2+3+1\n";
 const std::string LettersJudged = "success\nnot-dealt\nwrong 7\n";
-const std::string NoAnswer = "quorvel-solve: no answer: these four cards do not make 24\n";
+const std::string NoAnswer =
+    "quorvel-solve: no answer: these four cards do not make 24 with each card once\n";
 
 std::string BadCards(const std::string& value, const std::string& reason) {
     return "bad --cards value '" + value + "': " + reason;
@@ -424,21 +425,21 @@ void ExpectTableOfEveryDeal(const ToolRun& run) {
     EXPECT_EQ(*threesAndEights, "3 3 8 8\t" + std::to_string(answers.size()) + "\t" + answers[0]);
 }
 
-// The game's figure of --count must agree with the table of --all.
+// --count says both counts in sentences; the game's figure must agree with
+// the table of --all.
 void ExpectCountAgreesWithTable(const ToolRun& run, const std::vector<std::string>& table) {
     EXPECT_EQ(run.exitCode, 0);
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].rfind("usual rules (", 0), 0u) << lines[1];
-    EXPECT_NE(lines[1].find("solvable: 1362 / 1820"), std::string::npos) << lines[1];
-
+    EXPECT_EQ(run.err, "");
     const auto solvable = std::count_if(table.begin(), table.end(), [](const std::string& line) {
         return line.find("\t0\t") == std::string::npos;
     });
-    EXPECT_NE(lines[0].find("this game's rules"), std::string::npos);
-    EXPECT_NE(lines[0].find("solvable: " + std::to_string(solvable) + " / 1820"), std::string::npos)
-        << lines[0];
     EXPECT_EQ(solvable, 1306);
+    EXPECT_EQ(run.out, std::to_string(solvable) +
+                           " of the 1820 deals make 24 by this game's rules, with each card once: "
+                           "division drops the remainder, no step may go below zero, and J, Q "
+                           "and K count as 1.\n"
+                           "1362 of the 1820 deals make 24 by the usual rules, with each card "
+                           "once: fractions are allowed, and J, Q and K are 11, 12 and 13.\n");
 }
 
 // --all --levels: each line of --all with the level and the number after it,

@@ -45,7 +45,7 @@ quorvel::CardValues ReadDeal(const std::vector<std::string_view>& args) {
 
 int NoAnswer() {
     std::cerr << "quorvel-solve: no answer: these four cards do not make " << quorvel::TargetValue
-              << '\n';
+              << " with each card once\n";
     return quorvel::cli::ExitNoAnswer;
 }
 
@@ -122,11 +122,12 @@ int PrintCounts() {
         game += solver.Solve(deal).empty() ? 0 : 1;
         ordinary += quorvel::SolvableByOrdinaryRules(deal) ? 1 : 0;
     }
-    std::cout << "this game's rules (integer division, no negative intermediate result, J, Q, K "
-                 "count as 1), solvable: "
-              << game << " / " << deals.size() << '\n'
-              << "usual rules (fractions, J, Q, K are 11, 12, 13), solvable: " << ordinary << " / "
-              << deals.size() << '\n';
+    std::cout << game << " of the " << deals.size() << " deals make " << quorvel::TargetValue
+              << " by this game's rules, with each card once: division drops the remainder, no "
+                 "step may go below zero, and J, Q and K count as 1.\n"
+              << ordinary << " of the " << deals.size() << " deals make " << quorvel::TargetValue
+              << " by the usual rules, with each card once: fractions are allowed, and J, Q and "
+                 "K are 11, 12 and 13.\n";
     return quorvel::cli::ExitOk;
 }
 
@@ -149,13 +150,14 @@ void PrintHelp(std::ostream& out) {
            "               hard) and its number (higher is harder), separated by a tab\n"
            "  --levels     with --all: the level and the number after each line\n"
            "               (- - for none)\n"
-           "  --count      how many deals can be made by this game's rules and by the\n"
-           "               usual rules\n"
+           "  --count      how many of the 1820 deals make 24 with each card once, by\n"
+           "               this game's rules and by the usual rules\n"
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"
            "Exit status: 0 when answers were printed, 1 when the deal has no answer\n"
-           "(said on standard error), 2 for bad arguments.\n";
+           "with each card once (said on standard error), 2 for bad arguments. The\n"
+           "game itself accepts more, as a card may serve twice: 6+6+6+6 wins 6 1 1 1.\n";
 }
 
 // The arguments but --level at `at`; none of them may be an option.
