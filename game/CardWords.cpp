@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -58,6 +60,107 @@ std::string CardWord(std::int32_t card) {
         }
     }
     return std::to_string(card);
+}
+
+namespace {
+
+// The text with the wide separators made ASCII.
+std::string Narrowed(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> Wide[] = {
+        {"\xEF\xBC\x8C", ','}, // full-width comma
+        {"\xE3\x80\x81", ','}, // ideographic comma
+        {"\xE3\x80\x80", ' '}, // ideographic space
+    };
+    std::string narrow;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [wide, ascii] : Wide) {
+            if (text.substr(i, wide.size()) == wide) {
+                narrow += ascii;
+                i += wide.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            narrow += text[i++];
+        }
+    }
+    return narrow;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The words of one stretch between commas.
+std::vector<std::string> SpaceSeparated(std::string_view field) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : field) {
+        if (IsSpace(c)) {
+            if (!word.empty()) {
+                words.push_back(std::move(word));
+                word.clear();
+            }
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+} // namespace
+
+CardListReading ReadCardList(std::string_view text) {
+    const std::string narrow = Narrowed(text);
+    std::vector<std::vector<std::string>> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = narrow.find(',', start);
+        fields.push_back(SpaceSeparated(std::string_view(narrow).substr(start, comma - start)));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    CardListReading reading;
+    if (fields.size() > 1) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!fields[i].empty()) {
+                continue;
+            }
+            reading.kind = CardListKind::EmptyCard;
+            reading.empty = i == 0                   ? EmptyCardPlace::BeforeFirst
+                            : i + 1 == fields.size() ? EmptyCardPlace::AfterLast
+                                                     : EmptyCardPlace::Between;
+            return reading;
+        }
+    }
+    std::vector<std::string> words;
+    for (auto& field : fields) {
+        words.insert(words.end(), field.begin(), field.end());
+    }
+    if (words.size() != static_cast<std::size_t>(CardCount)) {
+        reading.kind = CardListKind::Count;
+        reading.count = words.size();
+        return reading;
+    }
+    for (const std::string& word : words) {
+        const CardWordReading card = ParseCardWord(word);
+        if (card.kind == CardWordKind::Card) {
+            reading.cards.push_back(card.value);
+            continue;
+        }
+        reading.kind =
+            card.kind == CardWordKind::OutOfRange ? CardListKind::OutOfRange : CardListKind::NoCard;
+        reading.cards.clear();
+        reading.word = word;
+        return reading;
+    }
+    return reading;
 }
 
 } // namespace quorvel

@@ -8,9 +8,8 @@ namespace quorvel {
 
 bool IsDeal(const CardValues& cards) {
     return cards.size() == CardCount &&
-           std::all_of(cards.begin(), cards.end(), [](std::int32_t card) {
-               return card >= LowestCard && card <= HighestCard;
-           });
+           std::all_of(cards.begin(), cards.end(),
+                       [](std::int32_t card) { return card >= LowestCard && card <= HighestCard; });
 }
 
 void RequireDeal(const CardValues& cards) {

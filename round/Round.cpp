@@ -37,7 +37,8 @@ std::optional<std::int32_t> Round::CountedAt(std::size_t placeFromLeft) const {
     if (!HasDealt() || placeFromLeft >= Cards.size()) {
         return std::nullopt;
     }
-    return CountedValue(Cards[static_cast<std::size_t>(PlaceFromLeft(static_cast<int>(placeFromLeft)))]);
+    return CountedValue(
+        Cards[static_cast<std::size_t>(PlaceFromLeft(static_cast<int>(placeFromLeft)))]);
 }
 
 void Round::StartDeal() {

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -38,41 +37,36 @@ QString Shown(const QString& word) {
 } // namespace
 
 CardsReading ReadCardsText(const QString& text) {
-    // The full-width comma, the ideographic comma and space too, as a Chinese
-    // input method types them.
-    static const QRegularExpression Separators(
-        QStringLiteral("[\\s,\\x{FF0C}\\x{3001}\\x{3000}]+"));
-    const QStringList words = text.split(Separators, Qt::SkipEmptyParts);
-    if (words.size() != CardCount) {
-        return {{},
-                QCoreApplication::translate("CardsDialog", "需要四张牌，输入了%1张。")
-                    .arg(words.size())};
-    }
-    CardsReading reading;
-    for (const QString& word : words) {
-        const CardWordReading card = ParseCardWord(word.toStdString());
-        switch (card.kind) {
-        case CardWordKind::Card:
-            reading.cards.push_back(card.value);
-            continue;
-        case CardWordKind::OutOfRange:
-            return {
-                {},
-                QCoreApplication::translate("CardsDialog", "没有“%1”这张牌：牌的数在%2到%3之间。")
-                    .arg(Shown(word))
-                    .arg(LowestCard)
-                    .arg(HighestCard)};
-        case CardWordKind::NoCard:
-            break;
+    const CardListReading reading = ReadCardList(text.toStdString());
+    const QString word = Shown(QString::fromStdString(reading.word));
+    switch (reading.kind) {
+    case CardListKind::Cards:
+        return {reading.cards, {}};
+    case CardListKind::EmptyCard:
+        //: Two commas with no card between them, or a comma at either end.
+        return {{}, QCoreApplication::translate("CardsDialog", "逗号前后缺少一张牌。")};
+    case CardListKind::Count:
+        if (reading.count == 0) {
+            return {{}, QCoreApplication::translate("CardsDialog", "请输入四张牌。")};
         }
         return {{},
-                QCoreApplication::translate("CardsDialog", "“%1”不是牌：请写%2到%3的数，或%4。")
-                    .arg(Shown(word))
+                QCoreApplication::translate("CardsDialog", "需要四张牌，输入了%1张。")
+                    .arg(reading.count)};
+    case CardListKind::OutOfRange:
+        return {{},
+                QCoreApplication::translate("CardsDialog", "没有“%1”这张牌：牌的数在%2到%3之间。")
+                    .arg(word)
                     .arg(LowestCard)
-                    .arg(HighestCard)
-                    .arg(CardLetters())};
+                    .arg(HighestCard)};
+    case CardListKind::NoCard:
+        break;
     }
-    return reading;
+    return {{},
+            QCoreApplication::translate("CardsDialog", "“%1”不是有效的牌：请写%2到%3的数，或%4。")
+                .arg(word)
+                .arg(LowestCard)
+                .arg(HighestCard)
+                .arg(CardLetters())};
 }
 
 CardsDialog::CardsDialog(QWidget* parent)
@@ -80,7 +74,7 @@ CardsDialog::CardsDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(FixedSizeWindowFlags(Qt::Dialog, MinimiseBox::None));
     ui->Lab_Prompt->setText(QCoreApplication::translate(
-                                "CardsDialog", "四张牌，各为%1到%2的数或%3，用空格或逗号隔开(&C)：")
+                                "CardsDialog", "请输入四张牌（%1～%2或%3），用空格或逗号隔开(&C)：")
                                 .arg(LowestCard)
                                 .arg(HighestCard)
                                 .arg(CardLetters()));

@@ -17,8 +17,8 @@ class CardsDialog;
 
 namespace quorvel {
 
-// What the player typed, read: the four cards in the order typed, or, when
-// the text is no deal, why (the count, or the first bad card), in the
+// What the player typed, read as the tools read --cards (ReadCardList): the
+// four cards in the order typed, or, when the text is no deal, why, in the
 // player's language.
 struct CardsReading {
     CardValues cards; // empty when error is not

@@ -79,10 +79,8 @@ TEST(Round, ChecksKeepTheirOutcome) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"", Outcome::Empty, 0},
-        {"1+2+3+4", Outcome::WrongValue, 10},
-        {"1+2+3", Outcome::InputError, 0},
-        {"5+2+3+4", Outcome::NumberNotDealt, 0},
+        {"", Outcome::Empty, 0},           {"1+2+3+4", Outcome::WrongValue, 10},
+        {"1+2+3", Outcome::InputError, 0}, {"5+2+3+4", Outcome::NumberNotDealt, 0},
         {"1*2*3*4", Outcome::Success, 24},
     };
     for (const Case& c : cases) {

@@ -355,16 +355,20 @@ void DealKindsTest::dialogReadsTheCards_data() {
     good("letters in either case", QStringLiteral("a j Q k"), {1, 11, 12, 13});
     good("commas, leading zero", QStringLiteral("10,J,2,05"), {10, 11, 2, 5});
     good("order kept", QStringLiteral("8 8 3 3"), {8, 8, 3, 3});
-    good("separators run together", QStringLiteral(" 1 ,2,, 3\t 4 "), {1, 2, 3, 4});
+    good("separators run together", QStringLiteral(" 1 ,2 , 3\t 4 "), {1, 2, 3, 4});
     good("Chinese commas and space", QStringLiteral("3，3、8\u30008"), {3, 3, 8, 8});
 
     const auto bad = [](const char* name, const QString& text, const QString& error) {
         QTest::newRow(name) << text << CardValues() << error;
     };
-    const QString notACard = QStringLiteral("“%1”不是牌：请写1到13的数，或A、J、Q、K。");
+    const QString notACard = QStringLiteral("“%1”不是有效的牌：请写1到13的数，或A、J、Q、K。");
+    const QString missing = QStringLiteral("逗号前后缺少一张牌。");
     const QString noSuchCard = QStringLiteral("没有“%1”这张牌：牌的数在1到13之间。");
-    bad("nothing", QString(), QStringLiteral("需要四张牌，输入了0张。"));
-    bad("only separators", QStringLiteral(" , "), QStringLiteral("需要四张牌，输入了0张。"));
+    bad("nothing", QString(), QStringLiteral("请输入四张牌。"));
+    bad("only spaces", QStringLiteral(" \u3000 "), QStringLiteral("请输入四张牌。"));
+    bad("only a comma", QStringLiteral(" , "), missing);
+    bad("two commas", QStringLiteral("3,,3,8,8"), missing);
+    bad("a comma at the end", QStringLiteral("3 3 8 8,"), missing);
     bad("three", QStringLiteral("3 3 8"), QStringLiteral("需要四张牌，输入了3张。"));
     bad("five", QStringLiteral("3 3 8 8 8"), QStringLiteral("需要四张牌，输入了5张。"));
     bad("no separator", QStringLiteral("3388"), QStringLiteral("需要四张牌，输入了1张。"));
@@ -377,6 +381,8 @@ void DealKindsTest::dialogReadsTheCards_data() {
     bad("a full-width digit", QStringLiteral("３ 3 8 8"), notACard.arg("３"));
     bad("a long word, cut", QStringLiteral("3 3 8 abcdefghijklmnop"),
         notACard.arg(QStringLiteral("abcdefghijkl…")));
+    bad("just the cut length", QStringLiteral("3 3 8 abcdefghijkl"),
+        notACard.arg(QStringLiteral("abcdefghijkl")));
     bad("zero", QStringLiteral("0 3 8 8"), noSuchCard.arg("0"));
     bad("fourteen", QStringLiteral("3 3 8 14"), noSuchCard.arg("14"));
     bad("negative", QStringLiteral("3 3 8 -1"), noSuchCard.arg("-1"));
@@ -442,18 +448,22 @@ void DealKindsTest::badEntryKeepsTheDialogOpen() {
     QString error;
     QString kept;
     bool stayedOpen = false;
+    bool entryFocused = false;
     QVERIFY(WithDialog(g, [&](const DialogParts& d) {
         QVERIFY(!d.error->isVisible());
         d.edit->setText(QStringLiteral("3 3 8 X"));
-        d.Press(QDialogButtonBox::Ok);
+        // With the mouse, so that the button takes the focus as it is pressed.
+        QTest::mouseClick(d.buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         stayedOpen = d.dialog->isVisible();
+        entryFocused = d.dialog->focusWidget() == d.edit; // to put it right at once
         error = d.error->isVisible() ? d.error->text() : QString();
         kept = d.edit->text();
         d.edit->setText(QStringLiteral("3 3 8 8"));
         QTest::keyClick(d.edit, Qt::Key_Return); // Enter is OK
     }));
     QVERIFY(stayedOpen);
-    QCOMPARE(error, QStringLiteral("“X”不是牌：请写1到13的数，或A、J、Q、K。"));
+    QVERIFY(entryFocused);
+    QCOMPARE(error, QStringLiteral("“X”不是有效的牌：请写1到13的数，或A、J、Q、K。"));
     QCOMPARE(kept, QStringLiteral("3 3 8 X"));
     QCOMPARE(g.window->CardsField(), Values({8, 8, 3, 3}));
     QVERIFY(g.ui->Btn_Calc->isEnabled()); // also as the first deal

@@ -522,8 +522,7 @@ void EnglishTextsTest::windowTexts_data() {
         QStringLiteral("Level: Hard"));
     row("cards title", AsCreated, "cards", "", Property::Title, QStringLiteral("Choose cards"));
     row("cards prompt", AsCreated, "cards", "Lab_Prompt", Property::Text,
-        QStringLiteral("Four &cards, each a number from 1 to 13 or A, J, Q, K, separated by spaces "
-                       "or commas:"));
+        QStringLiteral("Enter four &cards (1-13, or A, J, Q, K), separated by spaces or commas:"));
     row("spoken cards box", AsCreated, "cards", "E_Cards", Property::SpokenName,
         QStringLiteral("Four cards"));
     row(

@@ -137,53 +137,60 @@ std::string AcceptedCardWords() {
     return std::to_string(LowestCard) + " to " + std::to_string(HighestCard) + " or " + letters;
 }
 
+namespace {
+
+[[noreturn]] void RefuseCount(std::size_t count) {
+    throw UsageError("expected four cards, got " + std::to_string(count));
+}
+
+[[noreturn]] void RefuseWord(CardWordKind kind, std::string_view word) {
+    if (kind == CardWordKind::OutOfRange) {
+        throw UsageError("card value " + Quoted(word) + " out of range: cards are " +
+                         AcceptedCardWords());
+    }
+    throw UsageError(Quoted(word) + " is not a card: cards are " + AcceptedCardWords());
+}
+
+} // namespace
+
 CardValues ReadCards(const std::vector<std::string_view>& words) {
     if (words.size() != static_cast<std::size_t>(CardCount)) {
-        throw UsageError("expected four cards, got " + std::to_string(words.size()));
+        RefuseCount(words.size());
     }
     CardValues cards;
     for (const std::string_view word : words) {
         const CardWordReading reading = ParseCardWord(word);
-        switch (reading.kind) {
-        case CardWordKind::Card:
-            cards.push_back(reading.value);
-            continue;
-        case CardWordKind::OutOfRange:
-            throw UsageError("card value " + Quoted(word) + " out of range: cards are " +
-                             AcceptedCardWords());
-        case CardWordKind::NoCard:
-            break;
+        if (reading.kind != CardWordKind::Card) {
+            RefuseWord(reading.kind, word);
         }
-        throw UsageError(Quoted(word) + " is not a card: cards are " + AcceptedCardWords());
+        cards.push_back(reading.value);
     }
     return cards;
 }
 
 CardValues ReadCardList(std::string_view text) {
-    std::vector<std::string_view> words;
-    if (!text.empty()) {
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = text.find(',', start);
-            words.push_back(text.substr(start, comma - start));
-            if (comma == std::string_view::npos) {
-                break;
-            }
-            start = comma + 1;
-        }
-    }
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!words[i].empty()) {
-            continue;
-        }
-        if (i == 0) {
+    const CardListReading reading = quorvel::ReadCardList(text);
+    switch (reading.kind) {
+    case CardListKind::Cards:
+        return reading.cards;
+    case CardListKind::EmptyCard:
+        switch (reading.empty) {
+        case EmptyCardPlace::BeforeFirst:
             throw UsageError("an empty card: a comma before the first card");
-        }
-        if (i + 1 == words.size()) {
+        case EmptyCardPlace::AfterLast:
             throw UsageError("an empty card: a comma after the last card");
+        case EmptyCardPlace::Between:
+            break;
         }
         throw UsageError("an empty card: two commas with no card between them");
+    case CardListKind::Count:
+        RefuseCount(reading.count);
+    case CardListKind::OutOfRange:
+        RefuseWord(CardWordKind::OutOfRange, reading.word);
+    case CardListKind::NoCard:
+        break;
     }
-    return ReadCards(words);
+    RefuseWord(CardWordKind::NoCard, reading.word);
 }
 
 } // namespace quorvel::cli

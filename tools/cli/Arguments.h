@@ -93,8 +93,9 @@ std::string AcceptedCardWords();
 // naming how many cards were given, or the first wrong card and why.
 CardValues ReadCards(const std::vector<std::string_view>& words);
 
-// Four cards in one argument, separated by commas ("A,2,3,K"); an empty card
-// is refused with where it stands. Throws UsageError as ReadCards does.
+// Four cards in one argument, as the choose-cards dialog reads them too
+// (quorvel::ReadCardList: "A,2,3,K", "A 2 3 K"); an empty card is refused
+// with where it stands. Throws UsageError as ReadCards does.
 CardValues ReadCardList(std::string_view text);
 
 } // namespace quorvel::cli

@@ -109,16 +109,24 @@
         <translation>There is no card &apos;%1&apos;: the numbers run from %2 to %3.</translation>
     </message>
     <message>
-        <source>“%1”不是牌：请写%2到%3的数，或%4。</source>
+        <source>四张牌</source>
+        <translation>Four cards</translation>
+    </message>
+    <message>
+        <source>逗号前后缺少一张牌。</source>
+        <translation>A card is missing next to a comma.</translation>
+    </message>
+    <message>
+        <source>请输入四张牌。</source>
+        <translation>Enter four cards.</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的牌：请写%2到%3的数，或%4。</source>
         <translation>&apos;%1&apos; is not a card: write a number from %2 to %3, or %4.</translation>
     </message>
     <message>
-        <source>四张牌，各为%1到%2的数或%3，用空格或逗号隔开(&amp;C)：</source>
-        <translation>Four &amp;cards, each a number from %1 to %2 or %3, separated by spaces or commas:</translation>
-    </message>
-    <message>
-        <source>四张牌</source>
-        <translation>Four cards</translation>
+        <source>请输入四张牌（%1～%2或%3），用空格或逗号隔开(&amp;C)：</source>
+        <translation>Enter four &amp;cards (%1-%2, or %3), separated by spaces or commas:</translation>
     </message>
 </context>
 <context>
