@@ -1,0 +1,340 @@
+#include "UsualDifficulty.h"
+
+#include "Rational.h"
+#include "UsualRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+namespace quorvel {
+
+namespace difficulty {
+
+namespace {
+
+enum class Step : char { Add, Subtract, Multiply, Divide };
+
+constexpr char OperatorOf(Step step) {
+    constexpr char operators[] = {'+', '-', '*', '/'};
+    return operators[static_cast<int>(step)];
+}
+
+// A value on the way: a card, or the result of joining two of them. Four
+// cards up to 13 keep every value far inside the range of Rational.
+struct Item {
+    Rational value;
+    double cost = 0;  // of the steps that made it
+    bool card = true; // not made by a step
+    bool operator==(const Item& other) const {
+        return value == other.value && cost == other.cost && card == other.card;
+    }
+};
+
+bool Is(const Rational& value, std::int64_t whole) {
+    return value == Rational(whole);
+}
+
+bool Above(const Rational& value, std::int64_t whole) {
+    return value.Numerator() > whole * value.Denominator();
+}
+
+bool Negative(const Rational& value) {
+    return value.Numerator() < 0;
+}
+
+bool FactorOfTarget(const Rational& value) {
+    return value.IsWhole() && value.Numerator() > 0 && TargetValue % value.Numerator() == 0;
+}
+
+bool Trivial(Step step, const Item& a, const Item& b, const Rational& result) {
+    switch (step) {
+    case Step::Multiply:
+        return Is(a.value, 1) || Is(b.value, 1) || Is(result, 0);
+    case Step::Divide:
+        return Is(b.value, 1) || Is(result, 0);
+    case Step::Add:
+    case Step::Subtract:
+        return Is(a.value, 0) || Is(b.value, 0) || Is(result, 0);
+    }
+    return false;
+}
+
+bool ByOne(Step step, const Item& a, const Item& b) {
+    return (step == Step::Add || step == Step::Subtract) && (Is(a.value, 1) || Is(b.value, 1));
+}
+
+double OperatorCost(Step step, double add, double subtract, double multiply, double divide) {
+    switch (step) {
+    case Step::Add:
+        return add;
+    case Step::Subtract:
+        return subtract;
+    case Step::Multiply:
+        return multiply;
+    case Step::Divide:
+        break;
+    }
+    return divide;
+}
+
+double StepCost(Step step, const Item& a, const Item& b, const Rational& result,
+                const UsualWeights& w) {
+    double cost = 0;
+    if (Trivial(step, a, b, result)) {
+        cost = w.trivial;
+    } else if (ByOne(step, a, b)) {
+        cost = w.byOne;
+    } else {
+        cost = OperatorCost(step, w.add, w.subtract, w.multiply, w.divide);
+    }
+    if (Above(result, TargetValue)) {
+        cost += w.large;
+    } else if (!FactorOfTarget(result)) {
+        cost += w.notFactor;
+    }
+    if (Negative(result)) {
+        cost += w.negative;
+    }
+    if (!result.IsWhole()) {
+        cost += w.fraction;
+    }
+    return cost;
+}
+
+// The last step, which makes 24 out of a and b.
+double LastCost(Step step, const Item& a, const Item& b, const UsualWeights& w) {
+    double cost = a.cost + b.cost;
+    const Rational target(TargetValue);
+    if (Trivial(step, a, b, target)) {
+        cost += w.trivial;
+    } else if (ByOne(step, a, b)) {
+        cost += w.byOne;
+    } else if (step == Step::Multiply) {
+        // Two factors of 24 (3*8, 4*6, 2*12) are what players look for first.
+        cost += FactorOfTarget(a.value) && FactorOfTarget(b.value) ? 0 : w.lastOtherProduct;
+    } else {
+        cost += OperatorCost(step, w.lastAdd, w.lastSubtract, 0, w.lastDivide);
+    }
+    if (!a.card && !b.card) {
+        cost += w.twoPairs;
+    }
+    return cost;
+}
+
+struct Search {
+    const UsualWeights& w;
+    double sum = 0; // of exp(-cost / temperature) over the answers
+
+    // Joins a and b in every way exact arithmetic allows, handing each
+    // result on; a zero divisor is no way at all.
+    template <typename Next> void Join(const Item& a, const Item& b, Next&& next) {
+        const auto make = [&](Step step, const Item& x, const Item& y) {
+            const RationalResult result = ApplyRational(OperatorOf(step), x.value, y.value);
+            if (result.fault != ArithmeticFault::None) {
+                return;
+            }
+            Item joined;
+            joined.value = result.value;
+            joined.card = false;
+            next(step, x, y, joined);
+        };
+        make(Step::Add, a, b);
+        make(Step::Multiply, a, b);
+        make(Step::Subtract, a, b);
+        make(Step::Divide, a, b);
+        if (a.value != b.value) {
+            make(Step::Subtract, b, a);
+            make(Step::Divide, b, a);
+        }
+    }
+
+    void Last(const Item& a, const Item& b) {
+        // Two pairs joined at the end are found twice, once for each pair
+        // made first.
+        const double share = !a.card && !b.card ? 0.5 : 1.0;
+        const Rational target(TargetValue);
+        Join(a, b, [&](Step step, const Item& x, const Item& y, const Item& joined) {
+            if (joined.value == target) {
+                sum += share * std::exp(-LastCost(step, x, y, w) / w.temperature);
+            }
+        });
+    }
+
+    void Reduce(std::vector<Item>& items) {
+        if (items.size() == 2) {
+            Last(items[0], items[1]);
+            return;
+        }
+        std::vector<std::pair<Item, Item>> tried;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                // Equal cards give the same joins: each pair of values once.
+                const auto pair = std::make_pair(items[i], items[j]);
+                if (std::find(tried.begin(), tried.end(), pair) != tried.end()) {
+                    continue;
+                }
+                tried.push_back(pair);
+                std::vector<Item> rest;
+                for (std::size_t k = 0; k < items.size(); ++k) {
+                    if (k != i && k != j) {
+                        rest.push_back(items[k]);
+                    }
+                }
+                Join(items[i], items[j], [&](Step step, const Item& x, const Item& y, Item joined) {
+                    joined.cost = x.cost + y.cost + StepCost(step, x, y, joined.value, w);
+                    rest.push_back(joined);
+                    Reduce(rest);
+                    rest.pop_back();
+                });
+            }
+        }
+    }
+};
+
+} // namespace
+
+// Fitted on the odd-rank rows of people's ranking of deals by their median
+// solve time under the usual rules, by the same coordinate search as the
+// game's own weights; bench/difficulty's fit program repeats it.
+UsualWeights FittedUsualWeights() {
+    UsualWeights w;
+    w.add = 1.781;
+    w.subtract = 0.625;
+    w.multiply = 1.625;
+    w.divide = 0.500;
+    w.trivial = -0.956;
+    w.byOne = -0.875;
+    w.repeated = -1.500;
+    w.large = -0.500;
+    w.notFactor = 1.125;
+    w.negative = 1.0;
+    w.fraction = 3.0;
+    w.lastAdd = -1.500;
+    w.lastSubtract = 2.563;
+    w.lastDivide = 4.500;
+    w.lastOtherProduct = 2.000;
+    w.twoPairs = -0.250;
+    w.temperature = 1.375;
+    return w;
+}
+
+// The weighted thirds of the fitted numbers, from the fit program.
+Cuts FittedUsualCuts() {
+    return {-3.0, -1.0};
+}
+
+std::optional<double> RateUsual(const UsualValues& values, const UsualWeights& weights) {
+    Search search{weights};
+    std::vector<Item> items;
+    for (const auto value : values) {
+        items.push_back({Rational(value), 0, true});
+    }
+    search.Reduce(items);
+    if (search.sum <= 0) {
+        return std::nullopt;
+    }
+    double repeats = 0;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        repeats += values[i] == values[i - 1] ? weights.repeated : 0;
+    }
+    return repeats - weights.temperature * std::log(search.sum);
+}
+
+} // namespace difficulty
+
+namespace {
+
+constexpr std::size_t Values = HighestCard - LowestCard + 1;
+constexpr std::size_t CacheSize = Values * Values * Values * Values;
+
+difficulty::UsualValues Sorted(const CardValues& cards) {
+    if (cards.size() != static_cast<std::size_t>(CardCount)) {
+        throw std::invalid_argument("a deal holds four cards");
+    }
+    difficulty::UsualValues values{};
+    for (int i = 0; i < CardCount; ++i) {
+        if (cards[i] < LowestCard || cards[i] > HighestCard) {
+            throw std::invalid_argument("a card value runs from 1 to 13");
+        }
+        values[i] = UsualValue(cards[i]);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+std::size_t CacheIndex(const difficulty::UsualValues& values) {
+    std::size_t index = 0;
+    for (const auto value : values) {
+        index = index * Values + static_cast<std::size_t>(value - LowestCard);
+    }
+    return index;
+}
+
+Level LevelOf(double score) {
+    const auto cuts = difficulty::FittedUsualCuts();
+    if (score < cuts.easyBelow) {
+        return Level::Easy;
+    }
+    return score < cuts.hardFrom ? Level::Medium : Level::Hard;
+}
+
+} // namespace
+
+UsualDifficultyCache::UsualDifficultyCache() : entries_(CacheSize) {}
+
+std::optional<Difficulty> UsualDifficultyCache::Of(const CardValues& cards) {
+    const auto values = Sorted(cards);
+    Entry& entry = entries_[CacheIndex(values)];
+    if (!entry.known) {
+        const auto cost = difficulty::RateUsual(values, difficulty::FittedUsualWeights());
+        entry.known = true;
+        entry.makeable = cost.has_value();
+        if (cost) {
+            entry.difficulty = {*cost, LevelOf(*cost)};
+        }
+    }
+    if (!entry.makeable) {
+        return std::nullopt;
+    }
+    return entry.difficulty;
+}
+
+namespace {
+
+std::mutex& CacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+UsualDifficultyCache& ProcessCache() {
+    static UsualDifficultyCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::optional<Difficulty> UsualDifficultyOf(const CardValues& cards) {
+    const std::lock_guard<std::mutex> lock(CacheMutex());
+    return ProcessCache().Of(cards);
+}
+
+CardValues DrawAtUsualLevel(Level level, RandomSource& random, UsualDifficultyCache& cache) {
+    CardValues cards;
+    for (;;) {
+        DrawCards(cards, random);
+        const auto difficulty = cache.Of(cards);
+        if (difficulty && difficulty->level == level) {
+            return cards;
+        }
+    }
+}
+
+CardValues DrawAtUsualLevel(Level level, RandomSource& random) {
+    const std::lock_guard<std::mutex> lock(CacheMutex());
+    return DrawAtUsualLevel(level, random, ProcessCache());
+}
+
+} // namespace quorvel
