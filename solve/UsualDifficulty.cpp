@@ -201,29 +201,29 @@ struct Search {
 // game's own weights; bench/difficulty's fit program repeats it.
 UsualWeights FittedUsualWeights() {
     UsualWeights w;
-    w.add = 1.781;
-    w.subtract = 0.625;
-    w.multiply = 1.625;
-    w.divide = 0.500;
-    w.trivial = -0.956;
-    w.byOne = -0.875;
-    w.repeated = -1.500;
-    w.large = -0.500;
-    w.notFactor = 1.125;
-    w.negative = 1.0;
-    w.fraction = 3.0;
-    w.lastAdd = -1.500;
-    w.lastSubtract = 2.563;
-    w.lastDivide = 4.500;
-    w.lastOtherProduct = 2.000;
-    w.twoPairs = -0.250;
-    w.temperature = 1.375;
+    w.add = 2.137;
+    w.subtract = 0.517;
+    w.multiply = 1.844;
+    w.divide = 0.636;
+    w.trivial = -1.651;
+    w.byOne = -1.477;
+    w.repeated = -1.941;
+    w.large = 0.552;
+    w.notFactor = 1.925;
+    w.negative = 2.191;
+    w.fraction = 8.902;
+    w.lastAdd = -2.048;
+    w.lastSubtract = 1.667;
+    w.lastDivide = 6.531;
+    w.lastOtherProduct = 3.798;
+    w.twoPairs = 0.148;
+    w.temperature = 1.579;
     return w;
 }
 
 // The weighted thirds of the fitted numbers, from the fit program.
 Cuts FittedUsualCuts() {
-    return {-3.0, -1.0};
+    return {-2.7828, -0.4647};
 }
 
 std::optional<double> RateUsual(const UsualValues& values, const UsualWeights& weights) {
