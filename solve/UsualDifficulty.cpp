@@ -1,6 +1,5 @@
 #include "UsualDifficulty.h"
 
-#include "Rational.h"
 #include "UsualRules.h"
 
 #include <algorithm>
@@ -17,15 +16,45 @@ namespace {
 
 enum class Step : char { Add, Subtract, Multiply, Divide };
 
-constexpr char OperatorOf(Step step) {
-    constexpr char operators[] = {'+', '-', '*', '/'};
-    return operators[static_cast<int>(step)];
+// A value on the way, as a fraction that is never reduced, its denominator
+// above zero. A step at most doubles the product of its operands' fields,
+// so four cards up to 13 keep both below 2^18, and no gcd is needed to
+// compare them.
+struct Fraction {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    bool operator==(const Fraction& other) const { return num * other.den == other.num * den; }
+    bool operator!=(const Fraction& other) const { return !(*this == other); }
+};
+
+// a step b into out; false for a zero divisor.
+bool Apply(Step step, const Fraction& a, const Fraction& b, Fraction& out) {
+    switch (step) {
+    case Step::Add:
+        out = {a.num * b.den + b.num * a.den, a.den * b.den};
+        return true;
+    case Step::Subtract:
+        out = {a.num * b.den - b.num * a.den, a.den * b.den};
+        return true;
+    case Step::Multiply:
+        out = {a.num * b.num, a.den * b.den};
+        return true;
+    case Step::Divide:
+        break;
+    }
+    if (b.num == 0) {
+        return false;
+    }
+    out = {a.num * b.den, a.den * b.num};
+    if (out.den < 0) {
+        out = {-out.num, -out.den};
+    }
+    return true;
 }
 
-// A value on the way: a card, or the result of joining two of them. Four
-// cards up to 13 keep every value far inside the range of Rational.
+// A value on the way: a card, or the result of joining two of them.
 struct Item {
-    Rational value;
+    Fraction value;
     double cost = 0;  // of the steps that made it
     bool card = true; // not made by a step
     bool operator==(const Item& other) const {
@@ -33,23 +62,31 @@ struct Item {
     }
 };
 
-bool Is(const Rational& value, std::int64_t whole) {
-    return value == Rational(whole);
+bool Is(const Fraction& value, std::int64_t whole) {
+    return value.num == whole * value.den;
 }
 
-bool Above(const Rational& value, std::int64_t whole) {
-    return value.Numerator() > whole * value.Denominator();
+bool Above(const Fraction& value, std::int64_t whole) {
+    return value.num > whole * value.den;
 }
 
-bool Negative(const Rational& value) {
-    return value.Numerator() < 0;
+bool Negative(const Fraction& value) {
+    return value.num < 0;
 }
 
-bool FactorOfTarget(const Rational& value) {
-    return value.IsWhole() && value.Numerator() > 0 && TargetValue % value.Numerator() == 0;
+bool IsWhole(const Fraction& value) {
+    return value.num % value.den == 0;
 }
 
-bool Trivial(Step step, const Item& a, const Item& b, const Rational& result) {
+bool FactorOfTarget(const Fraction& value) {
+    if (!IsWhole(value)) {
+        return false;
+    }
+    const std::int64_t whole = value.num / value.den;
+    return whole > 0 && TargetValue % whole == 0;
+}
+
+bool Trivial(Step step, const Item& a, const Item& b, const Fraction& result) {
     switch (step) {
     case Step::Multiply:
         return Is(a.value, 1) || Is(b.value, 1) || Is(result, 0);
@@ -80,7 +117,7 @@ double OperatorCost(Step step, double add, double subtract, double multiply, dou
     return divide;
 }
 
-double StepCost(Step step, const Item& a, const Item& b, const Rational& result,
+double StepCost(Step step, const Item& a, const Item& b, const Fraction& result,
                 const UsualWeights& w) {
     double cost = 0;
     if (Trivial(step, a, b, result)) {
@@ -98,7 +135,7 @@ double StepCost(Step step, const Item& a, const Item& b, const Rational& result,
     if (Negative(result)) {
         cost += w.negative;
     }
-    if (!result.IsWhole()) {
+    if (!IsWhole(result)) {
         cost += w.fraction;
     }
     return cost;
@@ -107,8 +144,7 @@ double StepCost(Step step, const Item& a, const Item& b, const Rational& result,
 // The last step, which makes 24 out of a and b.
 double LastCost(Step step, const Item& a, const Item& b, const UsualWeights& w) {
     double cost = a.cost + b.cost;
-    const Rational target(TargetValue);
-    if (Trivial(step, a, b, target)) {
+    if (Trivial(step, a, b, Fraction{TargetValue, 1})) {
         cost += w.trivial;
     } else if (ByOne(step, a, b)) {
         cost += w.byOne;
@@ -132,12 +168,10 @@ struct Search {
     // result on; a zero divisor is no way at all.
     template <typename Next> void Join(const Item& a, const Item& b, Next&& next) {
         const auto make = [&](Step step, const Item& x, const Item& y) {
-            const RationalResult result = ApplyRational(OperatorOf(step), x.value, y.value);
-            if (result.fault != ArithmeticFault::None) {
+            Item joined;
+            if (!Apply(step, x.value, y.value, joined.value)) {
                 return;
             }
-            Item joined;
-            joined.value = result.value;
             joined.card = false;
             next(step, x, y, joined);
         };
@@ -155,9 +189,8 @@ struct Search {
         // Two pairs joined at the end are found twice, once for each pair
         // made first.
         const double share = !a.card && !b.card ? 0.5 : 1.0;
-        const Rational target(TargetValue);
         Join(a, b, [&](Step step, const Item& x, const Item& y, const Item& joined) {
-            if (joined.value == target) {
+            if (Is(joined.value, TargetValue)) {
                 sum += share * std::exp(-LastCost(step, x, y, w) / w.temperature);
             }
         });
@@ -230,7 +263,7 @@ std::optional<double> RateUsual(const UsualValues& values, const UsualWeights& w
     Search search{weights};
     std::vector<Item> items;
     for (const auto value : values) {
-        items.push_back({Rational(value), 0, true});
+        items.push_back({Fraction{value, 1}, 0, true});
     }
     search.Reduce(items);
     if (search.sum <= 0) {
@@ -247,8 +280,17 @@ std::optional<double> RateUsual(const UsualValues& values, const UsualWeights& w
 
 namespace {
 
+// How many ascending runs of k values there are from n values.
+constexpr std::size_t Multisets(std::size_t n, std::size_t k) {
+    std::size_t count = 1; // C(n + k - 1, k), built up so that each step divides evenly
+    for (std::size_t i = 1; i <= k; ++i) {
+        count = count * (n + i - 1) / i;
+    }
+    return count;
+}
+
 constexpr std::size_t Values = HighestCard - LowestCard + 1;
-constexpr std::size_t CacheSize = Values * Values * Values * Values;
+constexpr std::size_t CacheSize = Multisets(Values, CardCount); // 1820
 
 difficulty::UsualValues Sorted(const CardValues& cards) {
     if (cards.size() != static_cast<std::size_t>(CardCount)) {
@@ -265,10 +307,17 @@ difficulty::UsualValues Sorted(const CardValues& cards) {
     return values;
 }
 
+// The place of the sorted values among all the deals in ascending order:
+// the runs that start lower at some card come first.
 std::size_t CacheIndex(const difficulty::UsualValues& values) {
     std::size_t index = 0;
-    for (const auto value : values) {
-        index = index * Values + static_cast<std::size_t>(value - LowestCard);
+    std::int32_t from = LowestCard;
+    for (int i = 0; i < CardCount; ++i) {
+        const auto rest = static_cast<std::size_t>(CardCount - i - 1);
+        for (std::int32_t value = from; value < values[i]; ++value) {
+            index += Multisets(static_cast<std::size_t>(HighestCard - value + 1), rest);
+        }
+        from = values[i];
     }
     return index;
 }

@@ -82,7 +82,7 @@ class UsualDifficultyCache {
         bool makeable = false;
         Difficulty difficulty;
     };
-    std::vector<Entry> entries_; // by the sorted values' digits, base 13
+    std::vector<Entry> entries_; // one for each deal, in the order of AllDeals
 };
 
 // The deal's difficulty under the usual rules, or nullopt when they cannot

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -20,19 +21,31 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Each seed's draw from a fresh cache; the counters give the worst and the
-// most deals drawn for one deal of the level.
+// The thread's own processor time: on a busy machine the wall clock also
+// counts the time other processes had.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Each seed's draw from a fresh cache; the counters give the worst (by the
+// wall clock and by the thread's time) and the most deals drawn for one deal
+// of the level.
 void BM_UsualColdDrawWorst(benchmark::State& state) {
     const auto level = static_cast<Level>(state.range(0));
     double worst = 0;
+    double worstThread = 0;
     std::size_t mostDraws = 0;
     for (auto _ : state) {
         for (unsigned seed = 1; seed <= Seeds; ++seed) {
             test::SeededSource source(seed);
             UsualDifficultyCache cache;
+            const double threadStart = ThreadMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(DrawAtUsualLevel(level, source, cache));
             worst = std::max(worst, Milliseconds(std::chrono::steady_clock::now() - start));
+            worstThread = std::max(worstThread, ThreadMilliseconds() - threadStart);
             // The same sequence again, counting its deals.
             test::SeededSource again(seed);
             UsualDifficultyCache counting;
@@ -50,6 +63,7 @@ void BM_UsualColdDrawWorst(benchmark::State& state) {
         }
     }
     state.counters["worst_ms"] = worst;
+    state.counters["worst_thread_ms"] = worstThread;
     state.counters["most_deals_drawn"] = static_cast<double>(mostDraws);
 }
 BENCHMARK(BM_UsualColdDrawWorst)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

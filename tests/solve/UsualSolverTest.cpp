@@ -142,7 +142,8 @@ TEST(UsualHint, AnswersStepsAndLevel) {
 }
 
 // The levels cut the numbers in order, a deal has a level exactly when it
-// can be made, and cards in any order have the same difficulty.
+// can be made, and cards in any order have the same difficulty, the deal's
+// own.
 TEST(UsualDifficulty, LevelsFollowNumbers) {
     std::map<Level, std::pair<double, double>> range; // lowest, highest
     for (const auto& deal : AllDeals()) {
@@ -154,6 +155,10 @@ TEST(UsualDifficulty, LevelsFollowNumbers) {
         }
         CardValues reversed(deal.rbegin(), deal.rend());
         EXPECT_EQ(UsualDifficultyOf(reversed)->score, difficulty->score);
+        // The cache keeps each deal's own rating.
+        const difficulty::UsualValues values = {deal[0], deal[1], deal[2], deal[3]};
+        EXPECT_EQ(difficulty->score,
+                  *difficulty::RateUsual(values, difficulty::FittedUsualWeights()));
         auto [it, fresh] =
             range.emplace(difficulty->level, std::make_pair(difficulty->score, difficulty->score));
         it->second.first = std::min(it->second.first, difficulty->score);
