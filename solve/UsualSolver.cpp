@@ -182,7 +182,9 @@ std::vector<UsualAnswer> Group(const std::vector<const Expr*>& forms, ExprPool& 
             if (text.find('(') == std::string::npos) {
                 continue;
             }
-            for (auto& shorter : WithoutParentheses(text)) {
+            // A shorter text worth 24 is written by a tree of the list, whose
+            // own texts include it or a simpler one.
+            for (const auto& shorter : WithoutParentheses(text)) {
                 // The value first: most shorter texts miss 24, and they need
                 // no tree.
                 if (!WorthTarget(shorter)) {
@@ -191,9 +193,6 @@ std::vector<UsualAnswer> Group(const std::vector<const Expr*>& forms, ExprPool& 
                 const auto other = index.find(ParseExpr(shorter, pool).tree->key);
                 if (other != index.end()) {
                     sets.Unite(i, other->second);
-                }
-                if (SimplerText(shorter, best[i])) {
-                    best[i] = std::move(shorter);
                 }
             }
         }

@@ -85,7 +85,7 @@ TEST(UsualSolver, EveryAnswerOfEveryDeal) {
 }
 
 // Deals whose every answer is known: the fractional classics with one
-// answer each, and two with several.
+// answer each, and some with several.
 TEST(UsualSolver, KnownDeals) {
     const struct {
         CardValues cards;
@@ -96,6 +96,9 @@ TEST(UsualSolver, KnownDeals) {
         {{7, 4, 4, 7}, {"(4-4/7)*7"}},
         {{12, 12, 12, 12}, {"12+12+12-12", "12*12/12+12", "12+12/(12/12)", "12/(12/(12+12))"}},
         {{2, 3, 8, 9}, {"(9-2*3)*8", "(9-3)*8/2", "(9-3)/(2/8)", "8/(2/(9-3))"}},
+        // Negative values on the way: 1-2 and 12/(1-2).
+        {{12, 1, 12, 2},
+         {"(1+2)*12-12", "(2-1)*12+12", "12-(1-2)*12", "12+12/(2-1)", "12-12/(1-2)"}},
         {{13, 13, 13, 13}, {}},
         {{1, 1, 1, 1}, {}},
     };
