@@ -38,7 +38,7 @@ void PrintTo(const EvalCase& c, std::ostream* os) {
 
 class UsualEval : public ::testing::TestWithParam<EvalCase> {};
 
-TEST_P(UsualEval, ValueOrFault) {
+TEST_P(UsualEval, Value) {
     EXPECT_EQ(Shown(EvaluateUsual(GetParam().text)), GetParam().shown);
 }
 
@@ -152,9 +152,9 @@ std::string Detail(const UsualVerdict& verdict) {
     return "";
 }
 
-class UsualVerdicts : public ::testing::TestWithParam<VerdictCase> {};
+class UsualJudge : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(UsualVerdicts, KindAndDetail) {
+TEST_P(UsualJudge, KindAndDetail) {
     const VerdictCase& c = GetParam();
     const UsualVerdict verdict = JudgeUsual(c.text, c.cards);
     EXPECT_EQ(verdict.outcome, c.outcome);
@@ -165,7 +165,7 @@ const CardValues Threes = {3, 3, 8, 8};
 const CardValues Court = {13, 1, 12, 11};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UsualVerdicts,
+    Usual, UsualJudge,
     ::testing::Values(VerdictCase{Threes, "", UsualOutcome::Empty, ""},
                       VerdictCase{Threes, "8/(3-8/3)", UsualOutcome::Success, "24"},
                       VerdictCase{Threes, "08/(3-08/03)", UsualOutcome::Success, "24"},

@@ -168,7 +168,7 @@ std::vector<Case> Cases() {
 
 class UsualTool : public ::testing::TestWithParam<Case> {};
 
-TEST_P(UsualTool, MatchesItsRow) {
+TEST_P(UsualTool, Row) {
     const Case& c = GetParam();
     const ToolRun run = RunTool(c.tool, c.args, c.input);
     EXPECT_EQ(run.exitCode, c.exitCode);
@@ -176,7 +176,7 @@ TEST_P(UsualTool, MatchesItsRow) {
     EXPECT_EQ(run.err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsualTool, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Rules, UsualTool, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return (info.param.tool == Eval ? std::string("eval_")
                                                              : std::string("solve_")) +
