@@ -33,9 +33,7 @@ std::vector<double> AverageRanks(const std::vector<double>& values) {
     return ranks;
 }
 
-} // namespace
-
-std::vector<PeopleRow> ReadPeopleTable(const std::string& path) {
+std::vector<PeopleRow> ReadRows(const std::string& path, int highest) {
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error("cannot read " + path);
@@ -59,7 +57,7 @@ std::vector<PeopleRow> ReadPeopleTable(const std::string& path) {
             if (!(numbers >> value)) {
                 throw std::runtime_error("malformed cards: " + line);
             }
-            dealt = dealt && value >= LowestCard && value <= HighestCounted;
+            dealt = dealt && value >= LowestCard && value <= highest;
         }
         std::sort(row.values.begin(), row.values.end());
         if (dealt) {
@@ -67,6 +65,41 @@ std::vector<PeopleRow> ReadPeopleTable(const std::string& path) {
         }
     }
     return rows;
+}
+
+// The weight of each multiset of values from 1 to highest, each value
+// drawn with the chance given.
+std::vector<WeightedDeal> Weighted(int highest, const std::vector<double>& chance) {
+    std::vector<WeightedDeal> deals;
+    for (int a = 1; a <= highest; ++a) {
+        for (int b = a; b <= highest; ++b) {
+            for (int c = b; c <= highest; ++c) {
+                for (int d = c; d <= highest; ++d) {
+                    WeightedDeal deal;
+                    deal.values = {a, b, c, d};
+                    // The orders in which four draws give the multiset.
+                    auto order = deal.values;
+                    int orders = 0;
+                    do {
+                        ++orders;
+                    } while (std::next_permutation(order.begin(), order.end()));
+                    deal.weight = orders * chance[a] * chance[b] * chance[c] * chance[d];
+                    deals.push_back(deal);
+                }
+            }
+        }
+    }
+    return deals;
+}
+
+} // namespace
+
+std::vector<PeopleRow> ReadPeopleTable(const std::string& path) {
+    return ReadRows(path, HighestCounted);
+}
+
+std::vector<PeopleRow> ReadUsualPeopleTable(const std::string& path) {
+    return ReadRows(path, HighestCard);
 }
 
 double Spearman(const std::vector<double>& a, const std::vector<double>& b) {
@@ -101,26 +134,12 @@ std::vector<WeightedDeal> CountedDeals() {
     for (int card = LowestCard; card <= HighestCard; ++card) {
         chance[CountedValue(card)] += 1.0 / (HighestCard - LowestCard + 1);
     }
-    std::vector<WeightedDeal> deals;
-    for (int a = 1; a <= HighestCounted; ++a) {
-        for (int b = a; b <= HighestCounted; ++b) {
-            for (int c = b; c <= HighestCounted; ++c) {
-                for (int d = c; d <= HighestCounted; ++d) {
-                    WeightedDeal deal;
-                    deal.values = {a, b, c, d};
-                    // The orders in which four draws give the multiset.
-                    auto order = deal.values;
-                    int orders = 0;
-                    do {
-                        ++orders;
-                    } while (std::next_permutation(order.begin(), order.end()));
-                    deal.weight = orders * chance[a] * chance[b] * chance[c] * chance[d];
-                    deals.push_back(deal);
-                }
-            }
-        }
-    }
-    return deals;
+    return Weighted(HighestCounted, chance);
+}
+
+std::vector<WeightedDeal> UsualDeals() {
+    std::vector<double> chance(HighestCard + 1, 1.0 / (HighestCard - LowestCard + 1));
+    return Weighted(HighestCard, chance);
 }
 
 } // namespace quorvel::bench

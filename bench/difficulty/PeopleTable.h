@@ -24,6 +24,9 @@ struct PeopleRow {
 // malformed.
 std::vector<PeopleRow> ReadPeopleTable(const std::string& path);
 
+// Every row, cards 1 to 13, for the usual rules (J, Q, K are 11, 12, 13).
+std::vector<PeopleRow> ReadUsualPeopleTable(const std::string& path);
+
 // Spearman's rank correlation, ties given their average rank.
 double Spearman(const std::vector<double>& a, const std::vector<double>& b);
 
@@ -36,5 +39,9 @@ struct WeightedDeal {
     double weight = 0;
 };
 std::vector<WeightedDeal> CountedDeals();
+
+// Every multiset of card values (1 to 13), with the probability that four
+// cards drawn as the game draws them are it: the usual rules' deals.
+std::vector<WeightedDeal> UsualDeals();
 
 } // namespace quorvel::bench

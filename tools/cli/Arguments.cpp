@@ -125,6 +125,33 @@ void RefuseRepeated(const std::vector<std::string_view>& args) {
     }
 }
 
+RuleSet TakeRules(std::vector<std::string_view>& args) {
+    std::optional<RuleSet> rules;
+    for (std::size_t i = 0; i < args.size();) {
+        if (!IsOption(args[i]) || ReadOption(args[i]).name != "--rules") {
+            ++i;
+            continue;
+        }
+        if (rules) {
+            throw UsageError("--rules given twice");
+        }
+        const Option option = ReadOption(args[i]);
+        std::size_t next = i + 1;
+        const std::string_view name =
+            TakeValue(option, args, next, "--rules needs game or usual, as in --rules usual");
+        if (name == "game") {
+            rules = RuleSet::Game;
+        } else if (name == "usual") {
+            rules = RuleSet::Usual;
+        } else {
+            throw UsageError("unknown rules " + Quoted(name) + ": the rules are game or usual");
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(next));
+    }
+    return rules.value_or(RuleSet::Game);
+}
+
 std::string AcceptedCardWords() {
     std::string letters;
     for (std::int32_t card = LowestCard; card <= HighestCard; ++card) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Cards.h"
+#include "RuleSet.h"
 
 #include <cstddef>
 #include <optional>
@@ -85,6 +86,12 @@ void RefuseRepeated(const std::vector<std::string_view>& args);
 // Throws UsageError when an option that stands alone (--all) has a value, or
 // when any argument but the one at `at` (the option) is given.
 void RequireAlone(const Option& option, const std::vector<std::string_view>& args, std::size_t at);
+
+// Takes --rules NAME or --rules=NAME out of args, wherever it stands, and
+// gives the rules it names: "game" (the default when there is none) or
+// "usual". Throws UsageError when the name is missing or unknown, or when
+// --rules is given twice.
+RuleSet TakeRules(std::vector<std::string_view>& args);
 
 // What ReadCards takes, for messages and help: "1 to 13 or A, J, Q, K".
 std::string AcceptedCardWords();

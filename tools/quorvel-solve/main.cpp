@@ -9,8 +9,11 @@
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
 // --level prints the deal's level and number (Difficulty.h) instead of its
 // answers, and --levels adds both to each line of --all.
-// None of the options takes a value, so "--all=1" is refused as well; --help
-// and --version answer wherever they stand.
+// --rules usual (or --rules=usual), wherever it stands, does all of this
+// under the usual rules (UsualRules.h) instead of the game's own; --rules
+// game is the default. Apart from --rules, none of the options takes a
+// value, so "--all=1" is refused as well; --help and --version answer
+// wherever they stand.
 //
 // It speaks English, as quorvel-eval does: both are tools for developers and
 // scripts, whose output words (success, wrong 10, input-error) are English
@@ -21,10 +24,13 @@
 #include "Difficulty.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
+#include "UsualDifficulty.h"
+#include "UsualSolver.h"
 
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,6 +38,7 @@
 
 namespace {
 
+using quorvel::RuleSet;
 using quorvel::cli::Quoted;
 using quorvel::cli::UsageError;
 
@@ -49,14 +56,37 @@ int NoAnswer() {
     return quorvel::cli::ExitNoAnswer;
 }
 
-int SolveOne(const std::vector<std::string_view>& args) {
+// The texts of the deal's answers under the rules, in the solver's order.
+std::vector<std::string> AnswerTexts(RuleSet rules, const quorvel::CardValues& cards,
+                                     quorvel::Solver& solver) {
+    std::vector<std::string> texts;
+    if (rules == RuleSet::Usual) {
+        for (auto& answer : quorvel::SolveUsual(cards)) {
+            texts.push_back(std::move(answer.text));
+        }
+        return texts;
+    }
+    for (auto& answer : solver.Solve(cards)) {
+        texts.push_back(std::move(answer.text));
+    }
+    return texts;
+}
+
+std::optional<quorvel::Difficulty> DifficultyUnder(RuleSet rules,
+                                                   const quorvel::CardValues& cards) {
+    return rules == RuleSet::Usual ? quorvel::UsualDifficultyOf(cards)
+                                   : quorvel::DifficultyOf(cards);
+}
+
+int SolveOne(RuleSet rules, const std::vector<std::string_view>& args) {
     const quorvel::CardValues cards = ReadDeal(args);
-    const auto answers = quorvel::Solver().Solve(cards);
+    quorvel::Solver solver;
+    const auto answers = AnswerTexts(rules, cards, solver);
     if (answers.empty()) {
         return NoAnswer();
     }
     for (const auto& answer : answers) {
-        std::cout << answer.text << '\n';
+        std::cout << answer << '\n';
     }
     return quorvel::cli::ExitOk;
 }
@@ -80,8 +110,8 @@ void PrintDifficulty(std::ostream& out, const quorvel::Difficulty& difficulty) {
         << difficulty.score;
 }
 
-int LevelOfOne(const std::vector<std::string_view>& args) {
-    const auto difficulty = quorvel::DifficultyOf(ReadDeal(args));
+int LevelOfOne(RuleSet rules, const std::vector<std::string_view>& args) {
+    const auto difficulty = DifficultyUnder(rules, ReadDeal(args));
     if (!difficulty) {
         return NoAnswer();
     }
@@ -90,18 +120,18 @@ int LevelOfOne(const std::vector<std::string_view>& args) {
     return quorvel::cli::ExitOk;
 }
 
-int PrintTable(bool levels) {
+int PrintTable(RuleSet rules, bool levels) {
     quorvel::Solver solver;
     std::ostringstream table;
     for (const auto& deal : quorvel::AllDeals()) {
-        const auto answers = solver.Solve(deal);
+        const auto answers = AnswerTexts(rules, deal, solver);
         for (std::size_t i = 0; i < deal.size(); ++i) {
             table << (i == 0 ? "" : " ") << quorvel::CardWord(deal[i]);
         }
-        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front().text);
+        table << '\t' << answers.size() << '\t' << (answers.empty() ? "-" : answers.front());
         if (levels) {
             table << '\t';
-            if (const auto difficulty = quorvel::DifficultyOf(deal)) {
+            if (const auto difficulty = DifficultyUnder(rules, deal)) {
                 PrintDifficulty(table, *difficulty);
             } else {
                 table << "-\t-";
@@ -110,6 +140,19 @@ int PrintTable(bool levels) {
         table << '\n';
     }
     std::cout << table.str();
+    return quorvel::cli::ExitOk;
+}
+
+// Under the usual rules, their line of the comparison alone, counted from
+// their solver.
+int PrintUsualCount() {
+    int usual = 0;
+    const auto deals = quorvel::AllDeals();
+    for (const auto& deal : deals) {
+        usual += quorvel::SolveUsual(deal).empty() ? 0 : 1;
+    }
+    std::cout << "usual rules (fractions, J, Q, K are 11, 12, 13), solvable: " << usual << " / "
+              << deals.size() << '\n';
     return quorvel::cli::ExitOk;
 }
 
@@ -136,6 +179,7 @@ void PrintHelp(std::ostream& out) {
            "       quorvel-solve --level CARD CARD CARD CARD\n"
            "       quorvel-solve --all --levels\n"
            "       quorvel-solve --all | --count | --help | --version\n"
+           "       quorvel-solve --rules usual [any of the above]\n"
            "Prints every distinct answer to a deal of four cards that uses each card\n"
            "once and that the game accepts, one per line, simplest first.\n"
            "A CARD is "
@@ -151,7 +195,11 @@ void PrintHelp(std::ostream& out) {
            "  --levels     with --all: the level and the number after each line\n"
            "               (- - for none)\n"
            "  --count      how many of the 1820 deals make 24 with each card once, by\n"
-           "               this game's rules and by the usual rules\n"
+           "               this game's rules and by the usual rules (with --rules\n"
+           "               usual: by the usual rules)\n"
+           "  --rules RULES  the rules for all of the above: game (the default), this\n"
+           "               game's own, or usual: exact fractions, A, J, Q, K are 1,\n"
+           "               11, 12, 13, and each card is used exactly once\n"
            "  -h, --help   show this help and exit\n"
            "  --version    show the version and exit\n"
            "\n"
@@ -207,13 +255,15 @@ bool TableWithLevels(const quorvel::cli::Option& option, const std::vector<std::
 
 const quorvel::cli::About Tool = {"quorvel-solve", QUORVEL_VERSION, PrintHelp};
 
-int Run(const std::vector<std::string_view>& args) {
-    if (const auto answered = quorvel::cli::AnswerHelpOrVersion(Tool, args)) {
+int Run(const std::vector<std::string_view>& given) {
+    if (const auto answered = quorvel::cli::AnswerHelpOrVersion(Tool, given)) {
         return *answered;
     }
+    std::vector<std::string_view> args = given;
+    const RuleSet rules = quorvel::cli::TakeRules(args);
     const auto found = std::find_if(args.begin(), args.end(), quorvel::cli::IsOption);
     if (found == args.end()) {
-        return SolveOne(args);
+        return SolveOne(rules, args);
     }
     const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
     const std::string_view name = option.name;
@@ -223,13 +273,13 @@ int Run(const std::vector<std::string_view>& args) {
     }
     quorvel::cli::RefuseRepeated(args);
     if (name == "--level") {
-        return LevelOfOne(CardsAfterLevel(option, args, at));
+        return LevelOfOne(rules, CardsAfterLevel(option, args, at));
     }
     if (name == "--all" || name == "--levels") {
-        return PrintTable(TableWithLevels(option, args, at));
+        return PrintTable(rules, TableWithLevels(option, args, at));
     }
     quorvel::cli::RequireAlone(option, args, at);
-    return PrintCounts();
+    return rules == RuleSet::Usual ? PrintUsualCount() : PrintCounts();
 }
 
 } // namespace
