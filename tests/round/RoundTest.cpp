@@ -108,7 +108,7 @@ TEST(Round, AFaultIsNoWrongAnswer) {
     EXPECT_EQ(deal.end, DealEnd::OnTable);
 }
 
-TEST(Round, HintCountsThenCyclesAndStartsOver) {
+TEST(Round, HintCountsThenCycles) {
     Played p;
     EXPECT_EQ(p.round->NextHint().hint, nullptr); // before the first deal
     p.Deal({3, 3, 8, 8});
