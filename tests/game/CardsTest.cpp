@@ -1,7 +1,7 @@
 // The facts of a deal that every room asks: is it a deal, how the number
 // check counts it, where its cards lie, and how four cards are read from text.
-#include "CardWords.h"
 #include "Cards.h"
+#include "CardWords.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,12 @@ TEST(Cards, ReadsFourCardsFromText) {
         {"3 3 8 8", CardListKind::Cards, {3, 3, 8, 8}},
         {"A,j, Q ,05", CardListKind::Cards, {1, 11, 12, 5}},
         {" 1\t2 ,3 4 ", CardListKind::Cards, {1, 2, 3, 4}},
-        {"3\xEF\xBC\x8C" "3\xE3\x80\x81" "8\xE3\x80\x80" "8", CardListKind::Cards, {3, 3, 8, 8}},
+        {"3\xEF\xBC\x8C"
+         "3\xE3\x80\x81"
+         "8\xE3\x80\x80"
+         "8",
+         CardListKind::Cards,
+         {3, 3, 8, 8}},
         {"", CardListKind::Count, {}, 0},
         {"  ", CardListKind::Count, {}, 0},
         {"3388", CardListKind::Count, {}, 1},

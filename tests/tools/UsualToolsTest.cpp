@@ -118,7 +118,8 @@ const std::string AnswersJudged = "success\nwrong 88/3\nmissing 3\nnot-dealt 5\n
                                   "division-by-zero\nmalformed 3\n";
 const std::string UsualCount =
     "usual rules (fractions, J, Q, K are 11, 12, 13), solvable: 1362 / 1820\n";
-const std::string NoAnswer = "quorvel-solve: no answer: these four cards do not make 24 with each card once\n";
+const std::string NoAnswer =
+    "quorvel-solve: no answer: these four cards do not make 24 with each card once\n";
 const std::string Needs = "--rules needs game or usual, as in --rules usual";
 
 std::vector<Case> Cases() {
