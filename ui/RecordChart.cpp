@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +16,15 @@ namespace quorvel {
 
 namespace {
 
-// Room around the plot for the seconds on the left, the unit above and the
-// level marks below, in device-independent pixels.
+// Room around the plot for the seconds on the left, the unit and the legend
+// above (with a gap, so that the top number of the axis stays clear of the
+// unit), and under each bar its level's letter and the deal's number, in
+// device-independent pixels.
 constexpr qreal AxisRoom = 40;
-constexpr qreal UnitRoom = 22;
-constexpr qreal MarkRoom = 18;
+constexpr qreal UnitRoom = 18;
+constexpr qreal TopRoom = UnitRoom + 14;
+constexpr qreal MarkLine = 14;
+constexpr qreal MarkRoom = 2 * MarkLine + 4;
 constexpr qreal EdgeRoom = 8;
 // A bar and the gap beside it; narrower than MinSlot the marks would not fit.
 constexpr qreal MinSlot = 16;
@@ -58,11 +64,12 @@ std::vector<const DealEntry*> ShownSolves(const std::vector<DealEntry>& deals, c
 } // namespace
 
 ChartScale ScaleFor(std::int32_t longestSeconds) {
-    const std::int32_t longest = std::max<std::int32_t>(longestSeconds, 1);
+    const std::int32_t longest = std::max<std::int32_t>(longestSeconds, 0);
     for (std::int64_t power = 1;; power *= 10) {
         for (const std::int64_t factor : {1, 2, 5}) {
             const std::int64_t step = factor * power;
-            const std::int64_t steps = (longest + step - 1) / step;
+            // Above the longest time, so that no bar reaches the top line.
+            const std::int64_t steps = longest / step + 1;
             if (steps <= MaxAxisSteps) {
                 return {static_cast<std::int32_t>(steps * step), static_cast<std::int32_t>(step)};
             }
@@ -122,7 +129,37 @@ const std::vector<DealEntry>& RecordChart::Deals() const {
 }
 
 QRectF RecordChart::PlotArea() const {
-    return QRectF(rect()).adjusted(AxisRoom, UnitRoom, -EdgeRoom, -MarkRoom);
+    return QRectF(rect()).adjusted(AxisRoom, TopRoom, -EdgeRoom, -MarkRoom);
+}
+
+std::size_t SolvedCount(const std::vector<DealEntry>& deals) {
+    return static_cast<std::size_t>(
+        std::count_if(deals.begin(), deals.end(),
+                      [](const DealEntry& deal) { return deal.end == DealEnd::Solved; }));
+}
+
+bool RecordChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const ChartBar& bar : LayOutBars(Deals(), PlotArea(), devicePixelRatioF())) {
+        const QRectF column(bar.rect.left(), PlotArea().top(), bar.rect.width(),
+                            height() - PlotArea().top());
+        if (column.contains(help->pos())) {
+            //: A bar's tooltip: %1 is the deal's number in the list, %2 its level, %3 the seconds.
+            QToolTip::showText(help->globalPos(),
+                               QCoreApplication::translate("RecordChart", "第%1局，%2，%3")
+                                   .arg(bar.deal)
+                                   .arg(LevelName(bar.level))
+                                   .arg(SecondsText(bar.seconds)),
+                               this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 QColor RecordChart::LevelColour(std::optional<Level> level) {
@@ -143,11 +180,11 @@ QColor RecordChart::LevelColour(std::optional<Level> level) {
 }
 
 QSize RecordChart::sizeHint() const {
-    return {480, 150};
+    return {480, 176};
 }
 
 QSize RecordChart::minimumSizeHint() const {
-    return {240, 150};
+    return {240, 176};
 }
 
 void RecordChart::changeEvent(QEvent* event) {
@@ -178,7 +215,7 @@ void RecordChart::paintEvent(QPaintEvent*) {
         if (value > 0) {
             painter.fillRect(QRectF(plot.left(), y - hairline, plot.width(), hairline), gridColour);
         }
-        const QRectF label(0, y - UnitRoom / 2, AxisRoom - 6, UnitRoom);
+        const QRectF label(0, y - MarkLine / 2, AxisRoom - 6, MarkLine);
         painter.setPen(textColour);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
@@ -186,9 +223,15 @@ void RecordChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(0, 0, AxisRoom - 6, UnitRoom), Qt::AlignRight | Qt::AlignVCenter,
                      QCoreApplication::translate("RecordChart", "秒"));
 
-    // The legend, right-aligned above the plot: a swatch and a name per level.
+    const std::vector<ChartBar> bars = LayOutBars(Deals(), plot, ratio);
+    // The legend, right-aligned above the plot: a swatch and a name for each
+    // group that has a bar.
     qreal x = plot.right();
     for (auto level = std::rbegin(RecordGroups); level != std::rend(RecordGroups); ++level) {
+        if (std::none_of(bars.begin(), bars.end(),
+                         [&level](const ChartBar& bar) { return bar.level == *level; })) {
+            continue;
+        }
         const QString name = LevelName(*level);
         const qreal nameWidth = painter.fontMetrics().horizontalAdvance(name);
         x -= nameWidth;
@@ -201,12 +244,27 @@ void RecordChart::paintEvent(QPaintEvent*) {
         x -= 12;
     }
 
-    const std::vector<ChartBar> bars = LayOutBars(Deals(), plot, ratio);
     for (const ChartBar& bar : bars) {
         painter.fillRect(bar.rect, LevelColour(bar.level));
-        const QRectF mark(bar.rect.center().x() - MinSlot / 2, bottom + 2, MinSlot, MarkRoom - 2);
+        // The letter says the level without colour; the number ties the bar
+        // to its row in the list.
+        const qreal centre = bar.rect.center().x();
         painter.setPen(textColour);
-        painter.drawText(mark, Qt::AlignHCenter | Qt::AlignTop, LevelLetter(bar.level));
+        painter.drawText(QRectF(centre - MaxSlot / 2, bottom + 2, MaxSlot, MarkLine),
+                         Qt::AlignHCenter | Qt::AlignTop, LevelLetter(bar.level));
+        painter.drawText(QRectF(centre - MaxSlot / 2, bottom + 2 + MarkLine, MaxSlot, MarkLine),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(bar.deal));
+    }
+    // Where the oldest solves no longer fit, the chart says so.
+    const std::size_t solved = SolvedCount(Deals());
+    if (!bars.empty() && bars.size() < solved) {
+        painter.setPen(colours.color(QPalette::PlaceholderText));
+        //: Above the chart when not every solve fits: %1 bars shown of %2 solves.
+        painter.drawText(QRectF(AxisRoom, 0, x - AxisRoom, UnitRoom),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QCoreApplication::translate("RecordChart", "最近%1次解出（共%2次）")
+                             .arg(bars.size())
+                             .arg(solved));
     }
     if (bars.empty()) {
         painter.setPen(colours.color(QPalette::PlaceholderText));

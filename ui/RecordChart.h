@@ -15,7 +15,7 @@
 namespace quorvel {
 
 // The seconds axis: from 0 to top in steps of step (1, 2 or 5 times a power
-// of ten), at most MaxAxisSteps steps, top at least the longest time.
+// of ten), at most MaxAxisSteps steps, top above the longest time.
 struct ChartScale {
     std::int32_t top = 1;
     std::int32_t step = 1;
@@ -36,6 +36,9 @@ struct ChartBar {
 // shown. ratio is the device pixel ratio: every edge falls on a device pixel.
 std::vector<ChartBar> LayOutBars(const std::vector<DealEntry>& deals, const QRectF& plot,
                                  qreal ratio);
+
+// How many deals were solved: as many bars as fit of them are shown.
+std::size_t SolvedCount(const std::vector<DealEntry>& deals);
 
 // The scale that LayOutBars uses for these deals in this plot.
 ChartScale ScaleOfBars(const std::vector<DealEntry>& deals, const QRectF& plot);
@@ -59,6 +62,8 @@ class RecordChart : public QWidget {
     QSize minimumSizeHint() const override;
 
   protected:
+    // A bar's tooltip names its deal, level and seconds.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -333,7 +333,7 @@ void DealKindsTest::anyDealLooksAsItAlwaysHas() {
         g->window->show();
         QVERIFY(QTest::qWaitForWindowActive(g->window.get()));
         QVERIFY(!Mark(*g)->isVisible());
-        QCOMPARE(g->window->centralWidget()->size(), QSize(647, 338));
+        QCOMPARE(g->window->centralWidget()->size(), MainClientSize);
         sizes[i] = g->window->size();
         grabs[i++] = g->window->centralWidget()->grab().toImage();
         g->window->hide();

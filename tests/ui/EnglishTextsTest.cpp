@@ -510,7 +510,7 @@ void EnglishTextsTest::windowTexts_data() {
         w.Deal({2, 2, 6, 9});
     };
     row("N_Deal", AsCreated, "main", "N_Deal", Property::Text, QStringLiteral("&Deal"));
-    row("N_AnyDeal", AsCreated, "main", "N_AnyDeal", Property::Text, QStringLiteral("&Any deal"));
+    row("N_AnyDeal", AsCreated, "main", "N_AnyDeal", Property::Text, QStringLiteral("&Any level"));
     row("N_Easy", AsCreated, "main", "N_Easy", Property::Text, QStringLiteral("&Easy"));
     row("N_Medium", AsCreated, "main", "N_Medium", Property::Text, QStringLiteral("&Medium"));
     row("N_Hard", AsCreated, "main", "N_Hard", Property::Text, QStringLiteral("&Hard"));

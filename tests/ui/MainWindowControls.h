@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSize>
 #include <QtGlobal>
+
+// The main window's client area below the menu bar, fixed at 96 dpi.
+constexpr QSize MainClientSize(647, 338);
 
 // The child of `window` with that object name; a missing one ends the test run.
 template <typename T> T* Control(const QObject* window, const char* name) {

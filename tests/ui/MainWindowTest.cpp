@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace quorvel;
 
 using quorvel::MessageIcon;
@@ -478,11 +481,19 @@ void MainWindowTest::exceptionInTheDealAfterARightAnswerIsAnInputError() {
 void MainWindowTest::layoutMatchesTheDesign() {
     TestGame g;
     g.window->show();
-    QCOMPARE(g.window->centralWidget()->size(), QSize(647, 338));
+    QCOMPARE(g.window->centralWidget()->size(), MainClientSize);
     QCOMPARE(g.ui->Image4->geometry(), QRect(13, 6, 140, 190));
     QCOMPARE(g.ui->Image3->geometry(), QRect(173, 6, 140, 190));
     QCOMPARE(g.ui->Image2->geometry(), QRect(333, 6, 140, 190));
     QCOMPARE(g.ui->Image1->geometry(), QRect(493, 6, 140, 190));
+    // Image1 shows Cards[0], and so on: each lies where the round says.
+    const QLabel* const drawn[] = {g.ui->Image1, g.ui->Image2, g.ui->Image3, g.ui->Image4};
+    for (int i = 0; i < quorvel::CardCount; ++i) {
+        const auto left = std::count_if(std::begin(drawn), std::end(drawn), [&](const QLabel* box) {
+            return box->x() < drawn[i]->x();
+        });
+        QCOMPARE(static_cast<int>(left), quorvel::PlaceFromLeft(i));
+    }
     QCOMPARE(g.ui->E_Point->geometry(), QRect(165, 247, 308, 23));
     QCOMPARE(g.ui->Btn_Calc->geometry(), QRect(286, 280, 99, 25));
     QCOMPARE(g.ui->But_ReSet->geometry(), QRect(540, 312, 106, 25));

@@ -321,10 +321,12 @@ void RecordWindowTest::scaleSteps_data() {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("step");
     QTest::newRow("nothing solved yet") << 0 << 1 << 1;
-    QTest::newRow("five steps of one") << 5 << 5 << 1;
-    QTest::newRow("six needs twos") << 6 << 6 << 2;
+    QTest::newRow("four steps of one") << 4 << 5 << 1;
+    // The top stays above the longest bar, also when it falls on a step.
+    QTest::newRow("five needs room above") << 5 << 6 << 2;
+    QTest::newRow("six in twos") << 6 << 8 << 2;
     QTest::newRow("up to the next five") << 13 << 15 << 5;
-    QTest::newRow("tens") << 40 << 40 << 10;
+    QTest::newRow("forty, tens") << 40 << 50 << 10;
     QTest::newRow("twenties") << 95 << 100 << 20;
     QTest::newRow("just past a hundred") << 101 << 150 << 50;
     QTest::newRow("an hour") << 3600 << 4000 << 1000;
@@ -348,7 +350,8 @@ void RecordWindowTest::barsFollowTheSolveTimes_data() {
 
 void RecordWindowTest::barsFollowTheSolveTimes() {
     QFETCH(qreal, ratio);
-    // Skipped deals and the one on the table get no bar; the scale goes to 40.
+    // Skipped deals and the one on the table get no bar; the scale goes to 50,
+    // above the longest time.
     const std::vector<DealEntry> deals = DealsOf({{DealEnd::Solved, 40},
                                                   {DealEnd::DealtAgain, 90},
                                                   {DealEnd::Solved, 10},
@@ -377,9 +380,12 @@ void RecordWindowTest::barsFollowTheSolveTimes() {
         if (i > 0) {
             QVERIFY(rect.left() > bars[i - 1].rect.right());
         }
+        // In the middle of its slot: four slots of 36 from the plot's left.
+        QVERIFY2(qAbs(rect.center().x() - (plot.left() + 36 * (i + 0.5))) <= 1 / ratio,
+                 qPrintable(QString::number(rect.center().x())));
         // As high as the time on the axis, within a device pixel; a bar of
         // 0 seconds still shows.
-        const qreal expected = std::max(2.0, plot.height() * seconds[i] / 40.0);
+        const qreal expected = std::max(2.0, plot.height() * seconds[i] / 50.0);
         QVERIFY2(qAbs(rect.height() - expected) <= 1 / ratio,
                  qPrintable(QStringLiteral("%1 vs %2").arg(rect.height()).arg(expected)));
     }
@@ -392,7 +398,8 @@ void RecordWindowTest::barsFollowTheSolveTimes() {
         many.push_back(DealsOf({{DealEnd::Solved, i + 1}}).front());
     }
     const std::vector<ChartBar> latest = LayOutBars(many, plot, ratio);
-    QVERIFY(!latest.empty() && latest.size() < many.size());
+    QCOMPARE(latest.size(), std::size_t(25)); // 400 pixels in slots of 16, the narrowest
+    QCOMPARE(SolvedCount(many), std::size_t(100));
     QCOMPARE(latest.back().deal, 100);
     QCOMPARE(latest.front().deal, 100 - static_cast<int>(latest.size()) + 1);
     QVERIFY(latest.back().rect.right() <= plot.right());

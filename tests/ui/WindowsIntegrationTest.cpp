@@ -68,7 +68,7 @@ void WindowsIntegrationTest::sizeAndTitleBar_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("size"); // the main window's without its menu bar
     QTest::addColumn<bool>("minimise");
-    QTest::newRow("main") << "main" << QSize(647, 338) << true;
+    QTest::newRow("main") << "main" << MainClientSize << true;
     QTest::newRow("rules") << "rules" << QSize(454, 348) << false;
     QTest::newRow("about") << "about" << QSize(364, 179) << false;
 }

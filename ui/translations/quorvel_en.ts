@@ -262,6 +262,16 @@ Level: %2.</translation>
         <source>还没有解出的牌局。</source>
         <translation>No deal solved yet.</translation>
     </message>
+    <message>
+        <source>第%1局，%2，%3</source>
+        <extracomment>A bar&apos;s tooltip: %1 is the deal&apos;s number in the list, %2 its level, %3 the seconds.</extracomment>
+        <translation>Deal %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>最近%1次解出（共%2次）</source>
+        <extracomment>Above the chart when not every solve fits: %1 bars shown of %2 solves.</extracomment>
+        <translation>The latest %1 of %2 solves</translation>
+    </message>
 </context>
 <context>
     <name>RecordTexts</name>
@@ -514,7 +524,7 @@ Level: %2.</translation>
     </message>
     <message>
         <source>不限难度(&amp;A)</source>
-        <translation>&amp;Any deal</translation>
+        <translation>&amp;Any level</translation>
     </message>
     <message>
         <source>简单(&amp;E)</source>
