@@ -9,7 +9,8 @@
 namespace quorvel {
 
 // Whether this Qt can write GBK: it takes ICU, and without it every key would
-// be refused and every expression would read as empty. The entry asks once.
+// be refused and every expression would read as empty. The entry asks once,
+// before the window; the encoder itself is made at the first text.
 bool ExpressionCodePageAvailable();
 
 // The text in the expression's code page.
