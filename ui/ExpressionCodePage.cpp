@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,24 +22,37 @@ QStringEncoder& Encoder() {
 
 } // namespace
 
-// Opening the converter maps about 1.5 MB of ICU's code and tables, which the
-// game needs only once the player types: a child process opens it and ends,
-// and takes them with it. The same Qt answers in the child as it would here.
-bool ExpressionCodePageAvailable() {
-    const pid_t child = fork();
-    if (child == 0) {
+CodePageCheck::CodePageCheck() : child_(fork()) {
+    if (child_ == 0) {
         _exit(QStringEncoder(CodePage).isValid() ? 0 : 1);
     }
-    if (child < 0) {
-        return Encoder().isValid(); // no child to ask: asked here
+    if (child_ < 0) {
+        child_ = -1;
+        available_ = Encoder().isValid(); // no child to ask: asked here
+    }
+}
+
+CodePageCheck::~CodePageCheck() {
+    Available(); // the child is reaped
+}
+
+bool CodePageCheck::Available() {
+    if (child_ < 0) {
+        return available_;
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            return Encoder().isValid();
-        }
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(child_, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    child_ = -1;
+    // Without an answer from the child (SIGCHLD ignored), asked here.
+    available_ = waited < 0 ? Encoder().isValid() : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return available_;
+}
+
+bool ExpressionCodePageAvailable() {
+    return CodePageCheck().Available();
 }
 
 std::string ExpressionBytes(const QString& text) {
