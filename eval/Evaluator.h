@@ -1,7 +1,9 @@
 // The game's integer expression evaluator, as the rest of the program uses it.
 //
-// Expressions are byte strings (GBK text as typed into the expression box);
-// positions are 1-based byte positions and every search goes byte by byte.
+// Expressions are byte strings of any length, in whatever code page the
+// caller writes them (a byte outside ASCII is never an operator or a digit
+// here); positions are 1-based byte positions and every search goes byte by
+// byte.
 // The game's rule is a rewriting of the text, one operation at a time, until
 // one number is left; every failure throws EvalError. That rewriting is
 // written out literally only in tests/support/PlainRewriter, the reference the

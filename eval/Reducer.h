@@ -1,4 +1,6 @@
-// The expression box takes 65534 bytes; rewriting it whole at each step would freeze the window.
+// An expression text may run to tens of thousands of bytes, and each rewrite
+// of the plain rewriter takes out one operation: rewriting the whole text at
+// each step would take time that grows with the square of its length.
 //
 // How SubCompute (EvalInternal.h) reduces a text in linear time.
 //

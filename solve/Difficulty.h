@@ -39,7 +39,9 @@ struct Difficulty {
 
 namespace difficulty {
 
-// The weights of the cost of an answer. The defaults are the fitted ones.
+// The weights of the cost of an answer. Each is 0 by default and the
+// temperature 1, so that a caller sets only the terms it wants; FittedWeights()
+// gives the fitted ones, which the game uses.
 struct Weights {
     double add = 0;
     double subtract = 0;

@@ -1,5 +1,6 @@
 #include "CardClicks.h"
 
+#include "Cards.h"
 #include "GameTexts.h"
 
 #include <QAccessible>
@@ -102,8 +103,16 @@ QString CardClicks::Description(std::size_t place) const {
     if (!counted) {
         return {};
     }
+    if (*counted == CountedValue(King)) {
+        //: The tooltip of an A, J, Q or K, which type the number they count for: %1 is the
+        //: card's key, %2 that number.
+        return QCoreApplication::translate("CardClicks",
+                                           "单击或按%1，在表达式中输入%2（A、J、Q、K都算作%2）")
+            .arg(KeyName(KeyOf(place)))
+            .arg(*counted);
+    }
     //: A card's tooltip and what a screen reader says it does: %1 is its key,
-    //: %2 the number it types (J, Q, K and A type 1).
+    //: %2 the number it types.
     return QCoreApplication::translate("CardClicks", "单击或按%1，在表达式中输入%2")
         .arg(KeyName(KeyOf(place)))
         .arg(*counted);

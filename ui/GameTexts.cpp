@@ -20,9 +20,9 @@ QString HintCaption() {
 }
 
 // Fills %1, %2, ... of text with places[0], places[1], ... in one pass. Unlike
-// QString::arg, it lets a translation leave a place out (the only answer
-// needs neither its place nor the count) and reads no marker in what it
-// puts in.
+// QString::arg, it lets a text leave a place out (the Chinese verdict does
+// not name the target that the English one does) and reads no marker in
+// what it puts in.
 QString FillPlaces(const QString& text, std::initializer_list<QString> places) {
     QString filled;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -83,9 +83,11 @@ Message VerdictMessage(const Verdict& verdict) {
                 QCoreApplication::translate("GameTexts", "正确"), MessageIcon::Information};
     case Outcome::WrongValue:
         // The value in plain decimal digits with a leading '-', whatever the language.
-        return {QCoreApplication::translate("GameTexts", "您输入的表达式的计算结果为%1!")
-                    .arg(verdict.value),
-                error, MessageIcon::Error};
+        //: %1 is the expression's value, %2 the target; a translation may leave out %2.
+        return {
+            FillPlaces(QCoreApplication::translate("GameTexts", "您输入的表达式的计算结果为%1!"),
+                       {QString::number(verdict.value), Target()}),
+            error, MessageIcon::Error};
     case Outcome::InputError:
         break;
     }
@@ -105,16 +107,23 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
                 .arg(Target(), KeyName(dealKey)),
             HintCaption(), MessageIcon::Information};
     }
-    const int count = static_cast<int>(hint.AnswerCount());
-    QString text =
-        QCoreApplication::translate(
-            "GameTexts", "这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。",
-            nullptr, count)
-            .arg(Target(), KeyName(hintKey));
+    // Each sentence on a line of its own, so that a box no wider than the
+    // longest does not wrap inside a word.
+    QString text;
+    if (hint.AnswerCount() == 1) {
+        text = QCoreApplication::translate(
+                   "GameTexts", "这四张牌各用一次可以凑出%1点，只有一种解法。\n再按%2查看。")
+                   .arg(Target(), KeyName(hintKey));
+    } else {
+        text = QCoreApplication::translate(
+                   "GameTexts",
+                   "这四张牌各用一次可以凑出%1点，共有%2种解法。\n再按%3依次查看每种解法。")
+                   .arg(Target(), QString::number(hint.AnswerCount()), KeyName(hintKey));
+    }
     if (hint.level) {
-        //: The hint's count box with the deal's level after it: %1 is the count sentence, %2 the
-        //: level's name.
-        text = QCoreApplication::translate("GameTexts", "%1难度：%2。")
+        //: The hint's count box with the deal's level on a line of its own: %1 is the count
+        //: sentence, %2 the level's name.
+        text = QCoreApplication::translate("GameTexts", "%1\n难度：%2。")
                    .arg(text, LevelName(*hint.level));
     }
     return {text, HintCaption(), MessageIcon::Information};
@@ -147,13 +156,15 @@ Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequenc
     const HintAnswer& answer = hint.answers.at(index);
     const QString equation =
         QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text), Target());
-    const int count = static_cast<int>(hint.AnswerCount());
-    //: %1 is the answer's place, %2 the number of answers, %3 the answer; a
-    //: translation may leave out %1 and %2.
-    const QString answerLine =
-        QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3", nullptr, count);
-    QString text =
-        FillPlaces(answerLine, {QString::number(index + 1), QString::number(count), equation});
+    QString text;
+    if (hint.AnswerCount() == 1) {
+        //: The deal's only answer; %1 is the answer.
+        text = QCoreApplication::translate("GameTexts", "唯一解法：%1").arg(equation);
+    } else {
+        //: %1 is the answer's place, %2 the number of answers, %3 the answer.
+        text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
+                   .arg(QString::number(index + 1), QString::number(hint.AnswerCount()), equation);
+    }
     // A division that drops a remainder would read like a mistake to a
     // player who divides exactly: say what it gives here, in the order the
     // player works them out.

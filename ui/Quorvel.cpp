@@ -78,12 +78,7 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
-    if (!quorvel::ExpressionCodePageAvailable()) {
-        std::fputs("quorvel: this Qt cannot write GBK, the code page of the expressions "
-                   "(Qt was built without ICU)\n",
-                   stderr);
-        return 1;
-    }
+    quorvel::CodePageCheck codePage; // answers while the application is built
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -94,6 +89,12 @@ int main(int argc, char* argv[]) {
     TFrm_Point Frm_Point;
     TFrm_Help Frm_Help;
     Frm_Point.SetRulesWindow(&Frm_Help);
+    if (!codePage.Available()) {
+        std::fputs("quorvel: this Qt cannot write GBK, the code page of the expressions "
+                   "(Qt was built without ICU)\n",
+                   stderr);
+        return 1;
+    }
 
     Frm_Point.adjustSize();
     quorvel::CentreOnScreen(Frm_Point);

@@ -181,10 +181,26 @@ level_sentence() {
   shift
   level=$(level_of "$@")
   if [[ $language == Chinese ]]; then
-    case $level in easy) echo "难度：简单。" ;; medium) echo "难度：中等。" ;; *) echo "难度：困难。" ;; esac
+    case $level in easy) echo $'\n'"难度：简单。" ;; medium) echo $'\n'"难度：中等。" ;; *) echo $'\n'"难度：困难。" ;; esac
   else
     echo $'\n'"Level: ${level^}."
   fi
+}
+
+# A deal with 2 to 4 answers and no card counted 1 (A, J, Q or K). The hint
+# counts answers that differ only in where a spare 1 multiplies or divides as
+# one way; without a 1 its ways are quorvel-solve's answers, one for one.
+deal_for_hint() {
+  local tries card one
+  for ((tries = 0; tries < 20; tries++)); do
+    deal_with_answers 2 4
+    one=0
+    for card in "${deal[@]}"; do
+      if ((card == 1 || card > 10)); then one=1; fi
+    done
+    ((one)) || return 0
+  done
+  fail "no deal with 2 to 4 answers and no A, J, Q or K in 20 tries"
 }
 
 # The hint that lists every answer: the first F3 of a deal counts the
@@ -194,12 +210,12 @@ level_sentence() {
 # the last one shown. $1 is Chinese or English, the language the game speaks.
 hint_cycle() {
   local language=$1 n k pass title correct shown expected
-  deal_with_answers 2 4
+  deal_for_hint
   n=${#answers[@]}
   echo "   cards ${deal[*]}: $n answers: ${answers[*]}"
   if [[ $language == Chinese ]]; then
     title=参考答案 correct=正确
-    expected="这四张牌各用一次可以凑出24点，共有${n}种解法。再按F3依次查看每种解法。"
+    expected="这四张牌各用一次可以凑出24点，共有${n}种解法。"$'\n'"再按F3依次查看每种解法。"
   else
     title=Hint correct=Correct
     expected="These four cards make 24 with each card used once, in $n ways."$'\n'"Press F3 again to see them one by one."
@@ -324,7 +340,7 @@ done
 echo "   hint: $hinted"
 play_answer "${hinted%=24}"
 
-grep -q 再按F3依次查看每种解法 <<<"$first" || fail "the first hint reads: $first"
+grep -q 再按F3 <<<"$first" || fail "the first hint reads: $first"
 step "F3 through every answer of one deal, twice, then the last one shown"
 hint_cycle Chinese
 
@@ -385,7 +401,7 @@ deal_with_answers 1 1000
 read -r -a typed <<<"$(as_typed "${deal[@]}")"
 xdotool type --delay 50 "${typed[0]}*${typed[1]}*${typed[2]}*${typed[3]}*0+13"
 key Return
-expect_box Error "Your expression makes 13!"
+expect_box Error "Your expression makes 13, not 24."
 [[ $box_buttons == OK ]] || fail "the error box's button reads '$box_buttons'"
 for ((i = 0; i < 30; i++)); do key BackSpace; done
 
@@ -398,7 +414,7 @@ after=$(wait_cards_change "$main" "${deal[*]}") || fail "the cards did not chang
 read -r -a deal <<<"$after"
 
 step "English: F3 gives the Hint"
-deal_with_answers 2 4
+deal_for_hint
 n=${#answers[@]}
 key F3
 wait_box Hint >/dev/null || fail "F3 showed no box titled Hint"

@@ -128,6 +128,60 @@ TEST(Difficulty, RefusesWhatIsNoDeal) {
     }
 }
 
+using difficulty::Weights;
+
+// Every weight 0 but the one given, at the temperature given.
+Weights Only(double Weights::*term, double value, double temperature) {
+    Weights weights;
+    weights.*term = value;
+    weights.temperature = temperature;
+    return weights;
+}
+
+struct CostRow {
+    const char* what;
+    difficulty::Values values;
+    Weights weights;
+    double cost;      // worked out by hand
+    double tolerance; // 0 when the soft minimum is exact
+};
+
+// Costs worked out by hand under one term. 1 1 1 8 has one way of making 24,
+// (1+1+1)*8, and the search finds it once: 1+1, then 2+1, then 3*8, a chain.
+// 1 5 5 9 has one, (1+5)*(9-5): two pairs, which the search finds twice,
+// once with each pair made first, and counts half each time. 1 6 7 9 has one,
+// (1+7)*(9-6), two pairs as well. 3 3 3 3 has one, 3*3*3-3, found once: 3*3,
+// then 9*3, then 27-3. With one way the soft minimum is that way's cost at
+// any temperature.
+const CostRow CostRows[] = {
+    // No two of the cards make more than 24 (3*8 is the most), so only the
+    // second step can be above it: 3*8+1 is 25, then 25-1. 3*8 itself is
+    // exactly 24, which is not above it. At temperature 0.01 the few ways of
+    // cost -1 take the soft minimum less than 0.1 below -1.
+    {"an intermediate of exactly 24", {1, 1, 3, 8}, Only(&Weights::large, -1, 0.01), -1, 0.1},
+    {"one chain, counted once", {1, 1, 1, 8}, Weights(), 0, 0},
+    {"two pairs, counted half twice", {1, 5, 5, 9}, Weights(), 0, 0},
+    {"two pairs: no term on a chain", {1, 1, 1, 8}, Only(&Weights::twoPairs, -1, 1), 0, 0},
+    {"two pairs: the term once", {1, 5, 5, 9}, Only(&Weights::twoPairs, -1, 1), -1, 0},
+    {"repeated: no card repeats", {1, 6, 7, 9}, Only(&Weights::repeated, 1, 1), 0, 0},
+    {"repeated: one 5 after the other", {1, 5, 5, 9}, Only(&Weights::repeated, 1, 1), 1, 0},
+    {"repeated: two 1s after the first", {1, 1, 1, 8}, Only(&Weights::repeated, 1, 1), 2, 0},
+    {"repeated: three", {3, 3, 3, 3}, Only(&Weights::repeated, 1, 1), 3, 0},
+};
+
+// Slips: an intermediate of exactly 24 costed as above it (result >= 24),
+// the two pairs' term left out or put on a chain, both findings of two pairs
+// counted whole, repeated cards left uncounted or counted where they differ.
+TEST(Difficulty, HandWorkedCosts) {
+    for (const auto& row : CostRows) {
+        SCOPED_TRACE(row.what);
+        const auto rating = difficulty::Rate(row.values, row.weights);
+        ASSERT_TRUE(rating.has_value());
+        EXPECT_FALSE(rating->remainderOnly);
+        EXPECT_NEAR(rating->cost, row.cost, row.tolerance + 1e-9);
+    }
+}
+
 constexpr Level Levels[] = {Level::Easy, Level::Medium, Level::Hard};
 
 // Slip: returning a deal that can be made without looking at its level, or

@@ -137,14 +137,15 @@ TEST(Hint, FaceCardsGiveTheHintOfAces) {
     }
 }
 
-// Every answer of the deal, in the solver's order.
-TEST(Hint, EveryAnswerInTheSolversOrder) {
+// One answer for each way, in the solver's order.
+TEST(Hint, EveryWayInTheSolversOrder) {
     const struct {
         CardValues deal;
         std::size_t count;
         std::string first;
     } cases[] = {
-        {{1, 2, 3, 4}, 4, "1*2*3*4"},
+        // 2*3*4/1 is 1*2*3*4 with the 1 moved.
+        {{1, 2, 3, 4}, 3, "1*2*3*4"},
         {{12, 3, 8, 8}, 5, "(1+3)*8-8"},
         // None comes out even.
         {{3, 3, 8, 8}, 4, "3*8+3/8"},
@@ -157,14 +158,33 @@ TEST(Hint, EveryAnswerInTheSolversOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(Show(c.deal));
         const Hint hint = HintFor(c.deal);
-        std::vector<std::string> solved;
-        for (const auto& answer : Solver().Solve(c.deal)) {
-            solved.push_back(answer.text);
-        }
-        EXPECT_EQ(Texts(hint), solved);
         EXPECT_EQ(hint.AnswerCount(), c.count);
         ASSERT_TRUE(hint.Solvable());
         EXPECT_EQ(hint.answers.front().text, c.first);
+    }
+}
+
+// Answers that differ only in where a spare 1 multiplies or divides are one
+// way, shown once, in the form whose 1s are applied last; a + 1 or a - 1 is
+// no such 1.
+TEST(Hint, SpareOneMovedIsOneWay) {
+    const struct {
+        CardValues deal;
+        std::vector<std::string> ways;
+    } cases[] = {
+        // The solver's (1*5-1)*6, (5-1)*1*6, (5-1*1)*6, (5-1)*6/1 and
+        // (5/1-1)*6 are (5-1)*6; of them, the 1 times the whole.
+        {{5, 6, 11, 11}, {"(5-1)*1*6", "(6-1)*5-1"}},
+        // 1*3*8/1 and 3*8/1/1 are 1*1*3*8, whose two 1s multiply the whole.
+        {{1, 1, 3, 8}, {"1*1*3*8", "1+3*8-1"}},
+        // 1*7*7/2 and 7*7/1/2 are 7*7/2/1, which divides the whole by 1.
+        {{1, 2, 7, 7}, {"(7*7-1)/2", "7*7/2/1", "7/2*(1+7)"}},
+        // 1*2*9+6 and 2*9+6/1 take the 1 as deep: the solver's first stays.
+        {{1, 2, 6, 9}, {"1*2*9+6", "(9-1)*6/2", "9/2*6/1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(c.deal));
+        EXPECT_EQ(Texts(HintFor(c.deal)), c.ways);
     }
 }
 
@@ -187,12 +207,11 @@ TEST(Hint, NamesEveryTruncatingDivision) {
         {{2, 5, 7, 7}, "7*7/(5/2)", {"5/2 at 5 is 2", "7*7/(5/2) at 0 is 24"}},
         // The second division divides 24 by 1.
         {{1, 2, 7, 7}, "7*7/2/1", {"7*7/2 at 0 is 24"}},
-        {{1, 2, 6, 9}, "9/1/2*6", {"9/1/2 at 0 is 4"}},
+        {{1, 2, 6, 9}, "9/2*6/1", {"9/2 at 0 is 4"}},
         // Only the division in the divisor, or only the outer one.
         {{4, 6, 8, 9}, "4*6/(9/8)", {"9/8 at 5 is 1"}},
         {{4, 6, 8, 9}, "9/(8/4)*6", {"9/(8/4) at 0 is 4"}},
         {{4, 6, 8, 9}, "(4-9/6)*8", {"9/6 at 3 is 1"}},
-        {{1, 2, 3, 4}, "2*3*4/1", {}},
         {{1, 2, 3, 4}, "1*2*3*4", {}},
     };
     for (const auto& c : cases) {
@@ -207,12 +226,14 @@ TEST(Hint, NamesEveryTruncatingDivision) {
 }
 
 // Over every deal, one pass: the hint carries the deal's level exactly when
-// it can be made; each answer is right for the cards on the table; its
-// truncated divisions are
+// it can be made; its answers are answers of the solver, in its order, and
+// all of them when no card counts 1 (only a card can be a spare 1); each
+// answer is right for the cards on the table; its truncated divisions are
 // exactly those of its own tree that leave a remainder, and each stands up
 // alone in the game's evaluator.
 TEST(Hint, EveryAnswerOfEveryDeal) {
     int solvable = 0;
+    int fewerWays = 0;
     std::size_t truncated = 0;
     for (const auto& deal : AllDeals()) {
         SCOPED_TRACE(Show(deal));
@@ -226,6 +247,24 @@ TEST(Hint, EveryAnswerOfEveryDeal) {
         }
         EXPECT_EQ(*hint.level, difficulty->level);
         ++solvable;
+        std::vector<std::string> solved;
+        for (const auto& answer : Solver().Solve(deal)) {
+            solved.push_back(answer.text);
+        }
+        const auto texts = Texts(hint);
+        if (std::none_of(deal.begin(), deal.end(),
+                         [](int card) { return CountedValue(card) == 1; })) {
+            EXPECT_EQ(texts, solved);
+        } else {
+            // A subsequence: each text found after the one before.
+            auto next = solved.begin();
+            for (const auto& text : texts) {
+                next = std::find(next, solved.end(), text);
+                ASSERT_NE(next, solved.end()) << text;
+                ++next;
+            }
+            fewerWays += texts.size() < solved.size() ? 1 : 0;
+        }
         EXPECT_TRUE(
             std::is_partitioned(hint.answers.begin(), hint.answers.end(),
                                 [](const HintAnswer& answer) { return answer.truncated.empty(); }));
@@ -244,8 +283,10 @@ TEST(Hint, EveryAnswerOfEveryDeal) {
         }
     }
     EXPECT_EQ(solvable, 1306);
-    // Truncating answers are common, so the checks above are no empty run.
+    // Truncating answers and ways of several answers are common, so the
+    // checks above are no empty run.
     EXPECT_GT(truncated, 1000u);
+    EXPECT_GT(fewerWays, 100);
 }
 TEST(Hint, RejectsWhatIsNoDeal) {
     const CardValues bad[] = {{}, {1, 2, 3}, {0, 2, 3, 4}, {1, 2, 3, 14}};

@@ -146,12 +146,16 @@ void CardClicksTest::screenReadersHearAButton() {
     QCOMPARE(QToolTip::text(), QString());
 
     g.Deal({1, 12, 7, 13});
-    const char* const zh[] = {"单击或按Alt+4，在表达式中输入1", "单击或按Alt+3，在表达式中输入1",
-                              "单击或按Alt+2，在表达式中输入7", "单击或按Alt+1，在表达式中输入1"};
-    const char* const en[] = {"Click or press Alt+4 to type 1 into the expression",
-                              "Click or press Alt+3 to type 1 into the expression",
-                              "Click or press Alt+2 to type 7 into the expression",
-                              "Click or press Alt+1 to type 1 into the expression"};
+    // The cards that type 1 say why.
+    const char* const zh[] = {"单击或按Alt+4，在表达式中输入1（A、J、Q、K都算作1）",
+                              "单击或按Alt+3，在表达式中输入1（A、J、Q、K都算作1）",
+                              "单击或按Alt+2，在表达式中输入7",
+                              "单击或按Alt+1，在表达式中输入1（A、J、Q、K都算作1）"};
+    const char* const en[] = {
+        "Click or press Alt+4 to type 1 into the expression (A, J, Q and K count as 1)",
+        "Click or press Alt+3 to type 1 into the expression (A, J, Q and K count as 1)",
+        "Click or press Alt+2 to type 7 into the expression",
+        "Click or press Alt+1 to type 1 into the expression (A, J, Q and K count as 1)"};
     const char* const names[] = {"红桃A", "方块Q", "红桃7", "方块K"};
     for (std::size_t place = 0; place < 4; ++place) {
         QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Places(g)[place]);

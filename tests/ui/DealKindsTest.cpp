@@ -525,7 +525,7 @@ void DealKindsTest::hintNamesTheLevel() {
     g.Deal({3, 3, 8, 8});
     g.ui->N_Hint->trigger();
     QCOMPARE(g.boxes.shown.size(), size_t(1));
-    QVERIFY2(g.boxes.shown[0].text.endsWith(QStringLiteral("。难度：困难。")),
+    QVERIFY2(g.boxes.shown[0].text.endsWith(QStringLiteral("。\n难度：困难。")),
              qPrintable(g.boxes.shown[0].text));
 }
 

@@ -306,7 +306,7 @@ void EnglishTextsTest::everyBox_data() {
     QTest::newRow("success") << calculate("1*2*3*4") << QStringLiteral("Success!")
                              << QStringLiteral("Correct") << QMessageBox::Information << ok;
     QTest::newRow("wrong value") << calculate("1+2+3+4")
-                                 << QStringLiteral("Your expression makes 10!") << error
+                                 << QStringLiteral("Your expression makes 10, not 24.") << error
                                  << QMessageBox::Critical << ok;
     QTest::newRow("input error") << calculate("24") << QStringLiteral("Your input is not valid.")
                                  << error << QMessageBox::Warning << ok;
@@ -342,7 +342,7 @@ void EnglishTextsTest::everyBox_data() {
         "These four cards cannot make 24 with each card used once.\nPress F2 to deal again.");
     QTest::newRow("hint count")
         << hintPresses({1, 2, 3, 4}, 1)
-        << QStringLiteral("These four cards make 24 with each card used once, in 4 ways.\n"
+        << QStringLiteral("These four cards make 24 with each card used once, in 3 ways.\n"
                           "Press F3 again to see them one by one.\nLevel: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint count of one way")
@@ -351,10 +351,10 @@ void EnglishTextsTest::everyBox_data() {
                           "Press F3 again to see it.\nLevel: Easy.")
         << hint << QMessageBox::Information << ok;
     QTest::newRow("hint answer") << hintPresses({1, 2, 3, 4}, 2)
-                                 << QStringLiteral("Answer 1 of 4: 1*2*3*4=24") << hint
+                                 << QStringLiteral("Answer 1 of 3: 1*2*3*4=24") << hint
                                  << QMessageBox::Information << ok;
     QTest::newRow("hint answer, the next one")
-        << hintPresses({1, 2, 3, 4}, 3) << QStringLiteral("Answer 2 of 4: 2*3*4/1=24") << hint
+        << hintPresses({1, 2, 3, 4}, 3) << QStringLiteral("Answer 2 of 3: (1+2+3)*4=24") << hint
         << QMessageBox::Information << ok;
     QTest::newRow("hint, the only answer")
         << hintPresses({1, 1, 1, 8}, 2) << QStringLiteral("The only answer: (1+1+1)*8=24") << hint

@@ -16,7 +16,8 @@ class ExpressionCodePageTest : public QObject {
     void nothingCarriesOver();
 };
 
-// The entry refuses to start without it; this build must have it.
+// The entry refuses to start without it (ui.StartWithoutCodePage); this
+// build must have it.
 void ExpressionCodePageTest::availableHere() {
     QVERIFY(quorvel::ExpressionCodePageAvailable());
 }
@@ -28,6 +29,10 @@ void ExpressionCodePageTest::bytes_data() {
     QTest::newRow("ascii") << QStringLiteral("(1+2)*3-4/5") << QByteArray("(1+2)*3-4/5");
     QTest::newRow("hanzi") << QStringLiteral("二") << QByteArray("\xB6\xFE");
     QTest::newRow("full-width") << QStringLiteral("（１") << QByteArray("\xA3\xA8\xA3\xB1");
+    // Pasted into the box: where GBK parts from GB18030, which writes A2 E3
+    // for the euro sign and four bytes for a character that GBK lacks.
+    QTest::newRow("euro") << QStringLiteral("1€") << QByteArray("1\x80");
+    QTest::newRow("not in GBK") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("?");
 }
 
 void ExpressionCodePageTest::bytes() {

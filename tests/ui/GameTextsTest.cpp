@@ -111,11 +111,11 @@ void GameTextsTest::hintBeforeTheFirstDeal() {
 // The hint's count box and the first answer's box.
 namespace {
 
-// The count box, with the deal's level after it.
+// The count box, each sentence and the deal's level on a line of its own.
 QString CountText(int answers, const QString& level) {
-    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
+    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。\n再按F3依次查看每种解法。")
                .arg(answers) +
-           QStringLiteral("难度：%1。").arg(level);
+           QStringLiteral("\n难度：%1。").arg(level);
 }
 
 const QString CannotText = QStringLiteral("这四张牌各用一次凑不出24点，请按F2重新发牌。");
@@ -126,8 +126,14 @@ void GameTextsTest::hintBoxes_data() {
     QTest::addColumn<quorvel::CardValues>("cards");
     QTest::addColumn<QString>("count");  // the first box of a deal
     QTest::addColumn<QString>("answer"); // every later box
-    QTest::newRow("1 2 3 4") << CardValues{1, 2, 3, 4} << CountText(4, QStringLiteral("简单"))
-                             << QStringLiteral("第1种解法（共4种）：1*2*3*4=24");
+    // 2*3*4/1 is 1*2*3*4 with the 1 moved: one way.
+    QTest::newRow("1 2 3 4") << CardValues{1, 2, 3, 4} << CountText(3, QStringLiteral("简单"))
+                             << QStringLiteral("第1种解法（共3种）：1*2*3*4=24");
+    // One way, said as one.
+    QTest::newRow("1 1 1 8") << CardValues{1, 1, 1, 8}
+                             << QStringLiteral("这四张牌各用一次可以凑出24点，只有一种解法。\n"
+                                               "再按F3查看。\n难度：简单。")
+                             << QStringLiteral("唯一解法：(1+1+1)*8=24");
     // An answer that comes out even before the simpler 4+10/4*10.
     QTest::newRow("4 4 10 10") << CardValues{4, 4, 10, 10} << CountText(2, QStringLiteral("困难"))
                                << QStringLiteral("第1种解法（共2种）：(10*10-4)/4=24");
@@ -162,15 +168,15 @@ void GameTextsTest::countBoxNamesTheLevel_data() {
     QTest::addColumn<std::optional<quorvel::Level>>("level");
     QTest::addColumn<QString>("text");
     const QString chinese =
-        QStringLiteral("这四张牌各用一次可以凑出24点，共有4种解法。再按F3依次查看每种解法。");
+        QStringLiteral("这四张牌各用一次可以凑出24点，共有3种解法。\n再按F3依次查看每种解法。");
     const QString english = QStringLiteral("These four cards make 24 with each card used once, in "
-                                           "4 ways.\nPress F3 again to see them one by one.");
+                                           "3 ways.\nPress F3 again to see them one by one.");
     QTest::newRow("easy") << Language::Chinese << std::optional(Level::Easy)
-                          << chinese + QStringLiteral("难度：简单。");
+                          << chinese + QStringLiteral("\n难度：简单。");
     QTest::newRow("medium") << Language::Chinese << std::optional(Level::Medium)
-                            << chinese + QStringLiteral("难度：中等。");
+                            << chinese + QStringLiteral("\n难度：中等。");
     QTest::newRow("hard") << Language::Chinese << std::optional(Level::Hard)
-                          << chinese + QStringLiteral("难度：困难。");
+                          << chinese + QStringLiteral("\n难度：困难。");
     QTest::newRow("English, easy") << Language::English << std::optional(Level::Easy)
                                    << english + QStringLiteral("\nLevel: Easy.");
     QTest::newRow("English, medium") << Language::English << std::optional(Level::Medium)

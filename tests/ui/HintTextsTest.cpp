@@ -39,7 +39,7 @@ struct Texts {
 };
 
 const Texts Chinese = {QStringLiteral("^第(\\d+)种解法（共(\\d+)种）：(.+)=24$"),
-                       QStringLiteral("^第1种解法（共1种）：(.+)=24$"),
+                       QStringLiteral("^唯一解法：(.+)=24$"),
                        QStringLiteral("^这里(.+)得(-?\\d+)：除法舍去余数。$"),
                        QStringLiteral("^这里(.+)即(-?\\d+)/(-?\\d+)，得(-?\\d+)：除法舍去余数。$")};
 const Texts English = {

@@ -535,11 +535,11 @@ void MainWindowTest::screenReadersHearTheCards() {
 namespace {
 const QString HintCaption = QStringLiteral("参考答案");
 
-// The count box, with the deal's level after it.
+// The count box, each sentence and the deal's level on a line of its own.
 QString CountText(int answers, const QString& level) {
-    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。再按F3依次查看每种解法。")
+    return QStringLiteral("这四张牌各用一次可以凑出24点，共有%1种解法。\n再按F3依次查看每种解法。")
                .arg(answers) +
-           QStringLiteral("难度：%1。").arg(level);
+           QStringLiteral("\n难度：%1。").arg(level);
 }
 
 // The box of answer `place` (from 1) of `count`, with its lines on divisions.
@@ -572,9 +572,9 @@ void MainWindowTest::hintWalksThroughEveryAnswer_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QStringList>("boxes"); // after the count box, one per answer
     QTest::newRow("1 2 3 4") << Values({1, 2, 3, 4}) << QStringLiteral("简单")
-                             << QStringList{
-                                    AnswerText(1, 4, "1*2*3*4"), AnswerText(2, 4, "2*3*4/1"),
-                                    AnswerText(3, 4, "(1+2+3)*4"), AnswerText(4, 4, "(1+3)*(2+4)")};
+                             << QStringList{AnswerText(1, 3, "1*2*3*4"),
+                                            AnswerText(2, 3, "(1+2+3)*4"),
+                                            AnswerText(3, 3, "(1+3)*(2+4)")};
     // The queen is typed as 1; the answers that divide evenly come first.
     QTest::newRow("Q 3 8 8") << Values({12, 3, 8, 8}) << QStringLiteral("中等")
                              << QStringList{
@@ -660,11 +660,13 @@ void MainWindowTest::everyDealStartsTheHintOver_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<quorvel::CardValues>("next");
     QTest::addColumn<QStringList>("boxes"); // the next deal's first two
-    const QStringList fourWays{CountText(4, QStringLiteral("简单")), AnswerText(1, 4, "1*2*3*4")};
-    const QStringList oneWay{CountText(1, QStringLiteral("简单")), AnswerText(1, 1, "(1+1+1)*8")};
+    const QStringList threeWays{CountText(3, QStringLiteral("简单")), AnswerText(1, 3, "1*2*3*4")};
+    const QStringList oneWay{
+        QStringLiteral("这四张牌各用一次可以凑出24点，只有一种解法。\n再按F3查看。\n难度：简单。"),
+        QStringLiteral("唯一解法：(1+1+1)*8=24")};
     const QStringList fourteenWays{CountText(14, QStringLiteral("中等")),
                                    AnswerText(1, 14, "2*6+3*4")};
-    QTest::newRow("F2") << "F2" << Values({1, 2, 3, 4}) << fourWays;
+    QTest::newRow("F2") << "F2" << Values({1, 2, 3, 4}) << threeWays;
     QTest::newRow("F2, fewer") << "F2" << Values({1, 1, 1, 8}) << oneWay;
     QTest::newRow("F2, more") << "F2" << Values({2, 3, 4, 6}) << fourteenWays;
     QTest::newRow("F2, none") << "F2" << Values({12, 12, 12, 12})
@@ -684,7 +686,7 @@ void MainWindowTest::everyDealStartsTheHintOver() {
     for (int press = 0; press < 3; ++press) { // the count, answers 1 and 2
         g.ui->N_Hint->trigger();
     }
-    QCOMPARE(g.boxes.shown.back().text, AnswerText(2, 4, "2*3*4/1"));
+    QCOMPARE(g.boxes.shown.back().text, AnswerText(2, 3, "(1+2+3)*4"));
     g.boxes.shown.clear();
     g.random->Queue(std::vector<int>(next.begin(), next.end()));
     if (how == QLatin1String("F2")) {

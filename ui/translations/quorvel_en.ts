@@ -5,8 +5,13 @@
     <name>CardClicks</name>
     <message>
         <source>单击或按%1，在表达式中输入%2</source>
-        <extracomment>A card&apos;s tooltip and what a screen reader says it does: %1 is its key, %2 the number it types (J, Q, K and A type 1).</extracomment>
+        <extracomment>A card&apos;s tooltip and what a screen reader says it does: %1 is its key, %2 the number it types.</extracomment>
         <translation>Click or press %1 to type %2 into the expression</translation>
+    </message>
+    <message>
+        <source>单击或按%1，在表达式中输入%2（A、J、Q、K都算作%2）</source>
+        <extracomment>The tooltip of an A, J, Q or K, which type the number they count for: %1 is the card&apos;s key, %2 that number.</extracomment>
+        <translation>Click or press %1 to type %2 into the expression (A, J, Q and K count as %2)</translation>
     </message>
 </context>
 <context>
@@ -168,7 +173,8 @@
     </message>
     <message>
         <source>您输入的表达式的计算结果为%1!</source>
-        <translation>Your expression makes %1!</translation>
+        <extracomment>%1 is the expression&apos;s value, %2 the target; a translation may leave out %2.</extracomment>
+        <translation>Your expression makes %1, not %2.</translation>
     </message>
     <message>
         <source>您的输入有误</source>
@@ -178,13 +184,10 @@
         <source>请先按%1开始游戏。</source>
         <translation>Press %1 to start a game first.</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>第%1种解法（共%2种）：%3</source>
-        <extracomment>%1 is the answer&apos;s place, %2 the number of answers, %3 the answer; a translation may leave out %1 and %2.</extracomment>
-        <translation>
-            <numerusform>The only answer: %3</numerusform>
-            <numerusform>Answer %1 of %2: %3</numerusform>
-        </translation>
+        <extracomment>%1 is the answer&apos;s place, %2 the number of answers, %3 the answer.</extracomment>
+        <translation>Answer %1 of %2: %3</translation>
     </message>
     <message>
         <source>这里%1得%2：除法舍去余数。</source>
@@ -211,21 +214,6 @@
         <translation>These four cards cannot make %1 with each card used once.
 Press %2 to deal again.</translation>
     </message>
-    <message numerus="yes">
-        <source>这四张牌各用一次可以凑出%1点，共有%n种解法。再按%2依次查看每种解法。</source>
-        <translation>
-            <numerusform>These four cards make %1 with each card used once, in one way.
-Press %2 again to see it.</numerusform>
-            <numerusform>These four cards make %1 with each card used once, in %n ways.
-Press %2 again to see them one by one.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1难度：%2。</source>
-        <extracomment>The hint&apos;s count box with the deal&apos;s level after it: %1 is the count sentence, %2 the level&apos;s name.</extracomment>
-        <translation>%1
-Level: %2.</translation>
-    </message>
     <message>
         <source>难度：%1</source>
         <translation>Level: %1</translation>
@@ -233,6 +221,30 @@ Level: %2.</translation>
     <message>
         <source>这里%1即%2/%3，得%4：除法舍去余数。</source>
         <translation>%1 is %2/%3, which gives %4: division drops the remainder.</translation>
+    </message>
+    <message>
+        <source>这四张牌各用一次可以凑出%1点，只有一种解法。
+再按%2查看。</source>
+        <translation>These four cards make %1 with each card used once, in one way.
+Press %2 again to see it.</translation>
+    </message>
+    <message>
+        <source>这四张牌各用一次可以凑出%1点，共有%2种解法。
+再按%3依次查看每种解法。</source>
+        <translation>These four cards make %1 with each card used once, in %2 ways.
+Press %3 again to see them one by one.</translation>
+    </message>
+    <message>
+        <source>%1
+难度：%2。</source>
+        <extracomment>The hint&apos;s count box with the deal&apos;s level on a line of its own: %1 is the count sentence, %2 the level&apos;s name.</extracomment>
+        <translation>%1
+Level: %2.</translation>
+    </message>
+    <message>
+        <source>唯一解法：%1</source>
+        <extracomment>The deal&apos;s only answer; %1 is the answer.</extracomment>
+        <translation>The only answer: %1</translation>
     </message>
 </context>
 <context>
