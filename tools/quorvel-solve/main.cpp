@@ -9,6 +9,7 @@
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
 // --level prints the deal's level and number (Difficulty.h) instead of its
 // answers, and --levels adds both to each line of --all.
+// --daily YYYY-MM-DD prints the day's five deals (DailyDeals.h).
 // None of the options takes a value, so "--all=1" is refused as well; --help
 // and --version answer wherever they stand.
 //
@@ -18,7 +19,9 @@
 #include "Arguments.h"
 #include "CardWords.h"
 #include "Cards.h"
+#include "DailyDeals.h"
 #include "Difficulty.h"
+#include "LocalDate.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
 
@@ -130,10 +133,36 @@ int PrintCounts() {
     return quorvel::cli::ExitOk;
 }
 
+// The day's five deals under the game's rules, one a line: the cards from
+// the left, a tab, the level. The date is the one argument after --daily.
+int PrintDaily(const quorvel::cli::Option& option, const std::vector<std::string_view>& args,
+               std::size_t at) {
+    std::size_t next = at + 1;
+    const std::string_view text = quorvel::cli::TakeValue(
+        option, args, next, "--daily takes a date, as in quorvel-solve --daily 2026-12-14");
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i < at || i >= next) {
+            throw UsageError("--daily takes one date, got " + Quoted(args[i]));
+        }
+    }
+    const auto date = quorvel::ParseDate(text);
+    if (!date) {
+        throw UsageError("--daily takes a date as YYYY-MM-DD, got " + Quoted(text));
+    }
+    for (const auto& deal : quorvel::DailyDeals(*date, quorvel::RuleSet::Game)) {
+        for (std::size_t i = 0; i < deal.cards.size(); ++i) {
+            std::cout << (i == 0 ? "" : " ") << quorvel::CardWord(deal.cards[i]);
+        }
+        std::cout << '\t' << LevelWord(deal.level) << '\n';
+    }
+    return quorvel::cli::ExitOk;
+}
+
 void PrintHelp(std::ostream& out) {
     out << "usage: quorvel-solve CARD CARD CARD CARD\n"
            "       quorvel-solve --level CARD CARD CARD CARD\n"
            "       quorvel-solve --all --levels\n"
+           "       quorvel-solve --daily YYYY-MM-DD\n"
            "       quorvel-solve --all | --count | --help | --version\n"
            "Prints every distinct answer to a deal of four cards that uses each card\n"
            "once and that the game accepts, one per line, simplest first.\n"
@@ -149,6 +178,9 @@ void PrintHelp(std::ostream& out) {
            "               hard) and its number (higher is harder), separated by a tab\n"
            "  --levels     with --all: the level and the number after each line\n"
            "               (- - for none)\n"
+           "  --daily DATE the day's five deals (easy, easy, medium, medium, hard),\n"
+           "               the same on every machine: the cards and the level, one\n"
+           "               deal a line\n"
            "  --count      how many deals can be made by this game's rules and by the\n"
            "               usual rules\n"
            "  -h, --help   show this help and exit\n"
@@ -216,10 +248,14 @@ int Run(const std::vector<std::string_view>& args) {
     const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
     const std::string_view name = option.name;
     const auto at = static_cast<std::size_t>(found - args.begin());
-    if (name != "--all" && name != "--count" && name != "--level" && name != "--levels") {
+    if (name != "--all" && name != "--count" && name != "--level" && name != "--levels" &&
+        name != "--daily") {
         throw UsageError("unknown option " + Quoted(name));
     }
     quorvel::cli::RefuseRepeated(args);
+    if (name == "--daily") {
+        return PrintDaily(option, args, at);
+    }
     if (name == "--level") {
         return LevelOfOne(CardsAfterLevel(option, args, at));
     }
