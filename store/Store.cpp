@@ -46,17 +46,19 @@ const char* const SchemaSteps[] = {
     "CREATE TABLE deal ("
     " id INTEGER PRIMARY KEY,"
     " dealt_at INTEGER NOT NULL,"
-    " rules INTEGER NOT NULL,"
-    " kind INTEGER NOT NULL,"
-    " card1 INTEGER NOT NULL, card2 INTEGER NOT NULL,"
-    " card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
-    " level INTEGER,"
-    " ending INTEGER NOT NULL,"
-    " seconds INTEGER NOT NULL,"
-    " wrong_answers INTEGER NOT NULL,"
-    " hints INTEGER NOT NULL,"
+    " rules INTEGER NOT NULL CHECK (rules BETWEEN 0 AND 1),"
+    " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 3),"
+    " card1 INTEGER NOT NULL CHECK (card1 BETWEEN 1 AND 13),"
+    " card2 INTEGER NOT NULL CHECK (card2 BETWEEN 1 AND 13),"
+    " card3 INTEGER NOT NULL CHECK (card3 BETWEEN 1 AND 13),"
+    " card4 INTEGER NOT NULL CHECK (card4 BETWEEN 1 AND 13),"
+    " level INTEGER CHECK (level BETWEEN 0 AND 2),"
+    " ending INTEGER NOT NULL CHECK (ending BETWEEN 0 AND 2),"
+    " seconds INTEGER NOT NULL CHECK (seconds BETWEEN 0 AND 2147483647),"
+    " wrong_answers INTEGER NOT NULL CHECK (wrong_answers BETWEEN 0 AND 2147483647),"
+    " hints INTEGER NOT NULL CHECK (hints BETWEEN 0 AND 2147483647),"
     " daily_date INTEGER,"
-    " daily_index INTEGER)",
+    " daily_index INTEGER CHECK (daily_index BETWEEN 0 AND 4))",
 };
 static_assert(std::size(SchemaSteps) == StoreSchemaVersion, "one step per version");
 
@@ -102,25 +104,6 @@ int EndingCode(DealEnd end) {
         break;
     }
     return 2;
-}
-
-// Reads a row back; false for codes that no version wrote.
-bool FromCodes(int rules, int kind, const QVariant& level, int ending, KeptDeal& deal) {
-    constexpr RuleSet RulesOf[] = {RuleSet::Game, RuleSet::Usual};
-    constexpr DealKind KindOf[] = {DealKind::Any, DealKind::AtLevel, DealKind::Chosen,
-                                   DealKind::Daily};
-    constexpr Level LevelOf[] = {Level::Easy, Level::Medium, Level::Hard};
-    constexpr DealEnd EndingOf[] = {DealEnd::Solved, DealEnd::DealtAgain, DealEnd::OnTable};
-    const int levelCode = level.isNull() ? -1 : level.toInt();
-    if (rules < 0 || rules > 1 || kind < 0 || kind > 3 || levelCode < -1 || levelCode > 2 ||
-        ending < 0 || ending > 2) {
-        return false;
-    }
-    deal.rules = RulesOf[rules];
-    deal.kind = KindOf[kind];
-    deal.level = levelCode < 0 ? std::nullopt : std::optional<Level>(LevelOf[levelCode]);
-    deal.end = EndingOf[ending];
-    return true;
 }
 
 int PrimaryCode(const QSqlError& error) {
@@ -455,29 +438,59 @@ std::vector<KeptDeal> Store::ReadAll() {
     }
     QSqlQuery query(impl_->Database());
     query.setForwardOnly(true);
+    // Qt hands over one value at a time, each a QVariant: the small codes of
+    // a row come packed into one number (SQLite's | and << bind alike, hence
+    // the parentheses; 4 bits a card, then 2 bits each for
+    // rules, kind, level and ending, 3 for the daily index; 3 and 7 stand for
+    // none), five values a row instead of fourteen. The table's checks keep
+    // the codes in range; a row written past them is left out when a code is
+    // out of range, and never yields a value outside the game's.
     if (!impl_->Exec(
-            query, QStringLiteral("SELECT dealt_at, rules, kind, card1, card2, card3, card4, level,"
-                                  " ending, seconds, wrong_answers, hints, daily_date, daily_index"
-                                  " FROM deal ORDER BY id"))) {
+            query,
+            QStringLiteral("SELECT dealt_at,"
+                           " card1 | (card2 << 4) | (card3 << 8) | (card4 << 12) | (rules << 16)"
+                           " | (kind << 18) | (coalesce(level, 3) << 20) | (ending << 22)"
+                           " | (coalesce(daily_index, 7) << 24),"
+                           " seconds, (wrong_answers << 32) | hints, coalesce(daily_date, 0)"
+                           " FROM deal"
+                           " ORDER BY id"))) {
         return deals;
     }
+    constexpr RuleSet RulesOf[] = {RuleSet::Game, RuleSet::Usual};
+    constexpr DealKind KindOf[] = {DealKind::Any, DealKind::AtLevel, DealKind::Chosen,
+                                   DealKind::Daily};
+    constexpr Level LevelOf[] = {Level::Easy, Level::Medium, Level::Hard};
+    constexpr DealEnd EndingOf[] = {DealEnd::Solved, DealEnd::DealtAgain, DealEnd::OnTable};
+    deals.reserve(1024);
     while (query.next()) {
         KeptDeal deal;
         deal.dealtAt = query.value(0).toLongLong();
-        if (!FromCodes(query.value(1).toInt(), query.value(2).toInt(), query.value(7),
-                       query.value(8).toInt(), deal)) {
+        const qlonglong codes = query.value(1).toLongLong();
+        const auto field = [codes](int shift, int bits) {
+            return static_cast<int>((codes >> shift) & ((1 << bits) - 1));
+        };
+        bool inRange = field(16, 2) <= 1 && field(22, 2) <= 2 &&
+                       (field(24, 3) < DailyDealCount || field(24, 3) == 7);
+        for (std::size_t i = 0; i < deal.cards.size(); ++i) {
+            deal.cards[i] = field(4 * static_cast<int>(i), 4);
+            inRange = inRange && deal.cards[i] >= LowestCard && deal.cards[i] <= HighestCard;
+        }
+        if (!inRange) {
             continue;
         }
-        for (std::size_t i = 0; i < deal.cards.size(); ++i) {
-            deal.cards[i] = query.value(3 + static_cast<int>(i)).toInt();
+        deal.rules = RulesOf[field(16, 2)];
+        deal.kind = KindOf[field(18, 2)];
+        if (field(20, 2) != 3) {
+            deal.level = LevelOf[field(20, 2)];
         }
-        deal.seconds = query.value(9).toInt();
-        deal.wrongAnswers = query.value(10).toInt();
-        deal.hints = query.value(11).toInt();
-        const QVariant date = query.value(12);
-        if (!date.isNull()) {
-            if (const auto day = FromDateNumber(date.toInt())) {
-                deal.daily = DailyPlace{*day, query.value(13).toInt()};
+        deal.end = EndingOf[field(22, 2)];
+        deal.seconds = query.value(2).toInt();
+        const qlonglong answers = query.value(3).toLongLong();
+        deal.wrongAnswers = static_cast<int>(answers >> 32);
+        deal.hints = static_cast<int>(answers & 0xffffffff);
+        if (field(24, 3) != 7) {
+            if (const auto day = FromDateNumber(query.value(4).toInt())) {
+                deal.daily = DailyPlace{*day, field(24, 3)};
             }
         }
         deals.push_back(deal);

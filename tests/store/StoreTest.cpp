@@ -94,17 +94,32 @@ TEST(Store, ReadsAFileOfTheFirstSchema) {
     TempFolder folder;
     const std::string path = folder / "record.sqlite";
     RunSql(path, {
-                     QStringLiteral("CREATE TABLE deal (id INTEGER PRIMARY KEY, dealt_at INTEGER "
-                                    "NOT NULL, rules INTEGER NOT NULL, kind INTEGER NOT NULL, "
-                                    "card1 INTEGER NOT NULL, card2 INTEGER NOT NULL, card3 "
-                                    "INTEGER NOT NULL, card4 INTEGER NOT NULL, level INTEGER, "
-                                    "ending INTEGER NOT NULL, seconds INTEGER NOT NULL, "
-                                    "wrong_answers INTEGER NOT NULL, hints INTEGER NOT NULL, "
-                                    "daily_date INTEGER, daily_index INTEGER)"),
+                     QStringLiteral(
+                         "CREATE TABLE deal (id INTEGER PRIMARY KEY, dealt_at INTEGER NOT NULL,"
+                         " rules INTEGER NOT NULL CHECK (rules BETWEEN 0 AND 1),"
+                         " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 3),"
+                         " card1 INTEGER NOT NULL CHECK (card1 BETWEEN 1 AND 13),"
+                         " card2 INTEGER NOT NULL CHECK (card2 BETWEEN 1 AND 13),"
+                         " card3 INTEGER NOT NULL CHECK (card3 BETWEEN 1 AND 13),"
+                         " card4 INTEGER NOT NULL CHECK (card4 BETWEEN 1 AND 13),"
+                         " level INTEGER CHECK (level BETWEEN 0 AND 2),"
+                         " ending INTEGER NOT NULL CHECK (ending BETWEEN 0 AND 2),"
+                         " seconds INTEGER NOT NULL CHECK (seconds BETWEEN 0 AND 2147483647),"
+                         " wrong_answers INTEGER NOT NULL"
+                         " CHECK (wrong_answers BETWEEN 0 AND 2147483647),"
+                         " hints INTEGER NOT NULL CHECK (hints BETWEEN 0 AND 2147483647),"
+                         " daily_date INTEGER,"
+                         " daily_index INTEGER CHECK (daily_index BETWEEN 0 AND 4))"),
                      QStringLiteral("INSERT INTO deal VALUES (1, 1765700000, 0, 3, 4, 13, 3, 2, "
                                     "0, 0, 17, 1, 2, 20261214, 0)"),
                      QStringLiteral("INSERT INTO deal VALUES (2, 1765700100, 1, 2, 3, 3, 8, 8, "
                                     "NULL, 2, 0, 0, 0, NULL, NULL)"),
+                     // Out of range, past the checks: left out when read.
+                     QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+                     QStringLiteral("INSERT INTO deal VALUES (3, 1765700200, 0, 0, 0, 3, 8, 8, "
+                                    "0, 0, 5, 0, 0, NULL, NULL)"),
+                     QStringLiteral("INSERT INTO deal VALUES (4, 1765700300, 3, 0, 1, 3, 8, 8, "
+                                    "0, 3, 5, 0, 0, NULL, NULL)"),
                      QStringLiteral("PRAGMA user_version = 1"),
                  });
     Store store(path);
