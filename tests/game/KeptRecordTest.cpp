@@ -109,7 +109,7 @@ TEST(KeptRecord, BestPlaceOfASolve) {
 // Two weeks of solves: one point a day; a third week turns it into weeks.
 // Medians of an odd and an even count, levels kept apart, and the day of a
 // late solve taken in the zone given.
-TEST(KeptRecord, LearningCurveByDayThenWeek) {
+TEST(KeptRecord, CurveByDayThenWeek) {
     std::vector<KeptDeal> deals = {
         Solve(Level::Easy, 30, Monday14th + 10 * 3600),
         Solve(Level::Easy, 10, Monday14th + 11 * 3600),
@@ -211,7 +211,7 @@ std::vector<KeptDeal> Join(std::initializer_list<std::vector<KeptDeal>> parts) {
     return all;
 }
 
-TEST(KeptRecord, DailyResultIsFirstCompleteRun) {
+TEST(KeptRecord, DailyResultIsFirstRun) {
     const DealEnd S = DealEnd::Solved;
     const DealEnd P = DealEnd::DealtAgain;
     const DealEnd T = DealEnd::OnTable;

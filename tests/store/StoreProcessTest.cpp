@@ -63,7 +63,7 @@ TEST(StoreProcess, TwoGamesKeepEveryDeal) {
     EXPECT_EQ(InFile(path), reported);
 }
 
-TEST(StoreProcess, KilledGameLosesNoKeptDeal) {
+TEST(StoreProcess, KillLosesNoKeptDeal) {
     TempFolder folder;
     const std::string path = folder / "record.sqlite";
     Player player({path, "1000000", "5"});
@@ -88,7 +88,7 @@ TEST(StoreProcess, KilledGameLosesNoKeptDeal) {
 
 // Folders that cannot be written: the player reports it once, keeps
 // nothing, and ends normally.
-TEST(StoreProcess, ReadOnlyFoldersAreReported) {
+TEST(StoreProcess, ReadOnlyFolders) {
     struct Row {
         const char* name;
         const char* file; // under the folder made read-only
