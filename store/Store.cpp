@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -461,7 +462,13 @@ std::vector<KeptDeal> Store::ReadAll() {
                                    DealKind::Daily};
     constexpr Level LevelOf[] = {Level::Easy, Level::Medium, Level::Hard};
     constexpr DealEnd EndingOf[] = {DealEnd::Solved, DealEnd::DealtAgain, DealEnd::OnTable};
-    deals.reserve(1024);
+    {
+        // The highest id bounds the count of rows: one allocation for all.
+        QSqlQuery highest(impl_->Database());
+        if (highest.exec(QStringLiteral("SELECT max(id) FROM deal")) && highest.next()) {
+            deals.reserve(static_cast<std::size_t>(std::max(0LL, highest.value(0).toLongLong())));
+        }
+    }
     while (query.next()) {
         KeptDeal deal;
         deal.dealtAt = query.value(0).toLongLong();

@@ -14,6 +14,9 @@
 // store never writes, truncates, renames or removes it, and keeps nothing
 // this session. The first fault of any kind is reported once (onFault) and
 // stays readable through Fault(); everything else goes on working.
+//
+// A store is used from one thread (the window's); each store has its own
+// connection, so two stores, or two games, may share the file.
 #pragma once
 
 #include "KeptRecord.h"

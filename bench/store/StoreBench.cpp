@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ KeptDeal MadeUp(int i, SplitMix64& random) {
         deal.daily = DailyPlace{DateOfDay(deal.dealtAt / 86400), i % 50};
     }
     return deal;
+}
+
+// The thread's own processor time: on a busy machine the wall clock also
+// counts the time other processes had.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> times, double share) {
@@ -106,7 +115,8 @@ int main(int argc, char** argv) {
                     MoreDeals, Percentile(writes, 0.5), Percentile(writes, 0.99),
                     Percentile(writes, 1.0));
     }
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
+        const double cpuStart = CpuMilliseconds();
         const auto start = Clock::now();
         Store store(path);
         store.Open();
@@ -124,14 +134,15 @@ int main(int argc, char** argv) {
         const auto daily = DailyResultsOf(deals, RuleSet::Game);
         const int dailyStreak = DailyStreak(deals, RuleSet::Game, today);
         const auto end = Clock::now();
+        const double cpu = CpuMilliseconds() - cpuStart;
         std::printf("all time, run %d: open %.1f ms, read %zu deals %.1f ms, bests %.1f ms, curve "
                     "%.1f ms (%zu points), days %.1f ms (%d days), daily %.1f ms (%zu days, "
-                    "streak %d); total %.1f ms (target well under 150 ms)\n",
+                    "streak %d); total %.1f ms, processor %.1f ms (target well under 150 ms)\n",
                     run + 1, Milliseconds(opened - start), deals.size(),
                     Milliseconds(read - opened), Milliseconds(bests - read),
                     Milliseconds(curved - bests), curve.points.size(),
                     Milliseconds(counted - curved), days.days, Milliseconds(end - counted),
-                    daily.size(), dailyStreak, Milliseconds(end - start));
+                    daily.size(), dailyStreak, Milliseconds(end - start), cpu);
         (void)best;
     }
     QDir(QString::fromStdString(folder)).removeRecursively();
