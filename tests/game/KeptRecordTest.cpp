@@ -172,11 +172,12 @@ TEST(KeptRecord, DaysPlayedAndStreak) {
         std::int32_t offset;
         int streak;
     };
+    // On the 15th nothing is dealt yet, and yesterday's streak lives on; at
+    // two hours west of UTC, 01:00 UTC is the day before (the 12th's deals
+    // fall on the 11th).
     const Case cases[] = {
-        {"2026-12-14", 0, 3},         {"2026-12-15", 0, 3}, // nothing yet today: yesterday's streak
-                                                            // lives on
-        {"2026-12-16", 0, 0},         {"2026-12-13", 0, 2}, {"2026-12-12", 0, 1},
-        {"2026-12-12", -2 * 3600, 2}, // 01:00 UTC is the day before west of UTC: the 11th
+        {"2026-12-14", 0, 3}, {"2026-12-15", 0, 3}, {"2026-12-16", 0, 0},
+        {"2026-12-13", 0, 2}, {"2026-12-12", 0, 1}, {"2026-12-12", -2 * 3600, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today);
