@@ -538,5 +538,37 @@ TEST(Tools, SolveLevelOfKnownDeals) {
     }
 }
 
+// --daily: the day's five deals as the cards and the level, the same as the
+// daily deals of the game (DailyDealsTest pins the cards); a date that is no
+// date, or anything more, is refused.
+TEST(Tools, SolveDailyPrintsTheDay) {
+    const ToolRun day = RunTool(Solve, {"--daily", "2026-12-14"});
+    EXPECT_EQ(day.exitCode, 0);
+    EXPECT_EQ(day.err, "");
+    EXPECT_EQ(day.out, "4 K 3 2\teasy\nJ 3 9 K\teasy\n8 5 3 4\tmedium\n8 7 Q 8\tmedium\n"
+                       "4 J 8 10\thard\n");
+    EXPECT_EQ(RunTool(Solve, {"--daily=2026-12-14"}).out, day.out);
+    const std::string see = " (see quorvel-solve --help)\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } refused[] = {
+        {{"--daily"}, "--daily takes a date, as in quorvel-solve --daily 2026-12-14"},
+        {{"--daily", "2026-02-29"}, "--daily takes a date as YYYY-MM-DD, got '2026-02-29'"},
+        {{"--daily", "14.12.2026"}, "--daily takes a date as YYYY-MM-DD, got '14.12.2026'"},
+        {{"--daily", "2026-12-14", "3"}, "--daily takes one date, got '3'"},
+        {{"3", "--daily", "2026-12-14"}, "--daily takes one date, got '3'"},
+        {{"--daily", "2026-12-14", "--daily", "2026-12-15"}, "--daily given twice"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.reason);
+        const ToolRun run = RunTool(Solve, c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quorvel-solve: " + c.reason + see);
+    }
+    EXPECT_NE(RunTool(Solve, {"--help"}).out.find("\n  --daily DATE "), std::string::npos);
+}
+
 } // namespace
 } // namespace quorvel

@@ -9,11 +9,12 @@
 // usual rules can make. Bad arguments get one line on stderr and exit code 2.
 // --level prints the deal's level and number (Difficulty.h) instead of its
 // answers, and --levels adds both to each line of --all.
+// --daily YYYY-MM-DD prints the day's five deals (DailyDeals.h).
 // --rules usual (or --rules=usual), wherever it stands, does all of this
 // under the usual rules (UsualRules.h) instead of the game's own; --rules
-// game is the default. Apart from --rules, none of the options takes a
-// value, so "--all=1" is refused as well; --help and --version answer
-// wherever they stand.
+// game is the default. Apart from --rules and --daily, none of the options
+// takes a value, so "--all=1" is refused as well; --help and --version
+// answer wherever they stand.
 //
 // It speaks English, as quorvel-eval does: both are tools for developers and
 // scripts, whose output words (success, wrong 10, input-error) are English
@@ -21,7 +22,9 @@
 #include "Arguments.h"
 #include "CardWords.h"
 #include "Cards.h"
+#include "DailyDeals.h"
 #include "Difficulty.h"
+#include "LocalDate.h"
 #include "Solver.h"
 #include "SolverOrdinary.h"
 #include "UsualDifficulty.h"
@@ -174,10 +177,36 @@ int PrintCounts() {
     return quorvel::cli::ExitOk;
 }
 
+// The day's five deals under the rules, one a line: the cards from the left,
+// a tab, the level. The date is the one argument after --daily.
+int PrintDaily(RuleSet rules, const quorvel::cli::Option& option,
+               const std::vector<std::string_view>& args, std::size_t at) {
+    std::size_t next = at + 1;
+    const std::string_view text = quorvel::cli::TakeValue(
+        option, args, next, "--daily takes a date, as in quorvel-solve --daily 2026-12-14");
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i < at || i >= next) {
+            throw UsageError("--daily takes one date, got " + Quoted(args[i]));
+        }
+    }
+    const auto date = quorvel::ParseDate(text);
+    if (!date) {
+        throw UsageError("--daily takes a date as YYYY-MM-DD, got " + Quoted(text));
+    }
+    for (const auto& deal : quorvel::DailyDeals(*date, rules)) {
+        for (std::size_t i = 0; i < deal.cards.size(); ++i) {
+            std::cout << (i == 0 ? "" : " ") << quorvel::CardWord(deal.cards[i]);
+        }
+        std::cout << '\t' << LevelWord(deal.level) << '\n';
+    }
+    return quorvel::cli::ExitOk;
+}
+
 void PrintHelp(std::ostream& out) {
     out << "usage: quorvel-solve CARD CARD CARD CARD\n"
            "       quorvel-solve --level CARD CARD CARD CARD\n"
            "       quorvel-solve --all --levels\n"
+           "       quorvel-solve --daily YYYY-MM-DD\n"
            "       quorvel-solve --all | --count | --help | --version\n"
            "       quorvel-solve --rules usual [any of the above]\n"
            "Prints every distinct answer to a deal of four cards that uses each card\n"
@@ -194,6 +223,9 @@ void PrintHelp(std::ostream& out) {
            "               hard) and its number (higher is harder), separated by a tab\n"
            "  --levels     with --all: the level and the number after each line\n"
            "               (- - for none)\n"
+           "  --daily DATE the day's five deals (easy, easy, medium, medium, hard),\n"
+           "               the same on every machine: the cards and the level, one\n"
+           "               deal a line\n"
            "  --count      how many of the 1820 deals make 24 with each card once, by\n"
            "               this game's rules and by the usual rules (with --rules\n"
            "               usual: by the usual rules)\n"
@@ -268,10 +300,14 @@ int Run(const std::vector<std::string_view>& given) {
     const quorvel::cli::Option option = quorvel::cli::ReadOption(*found);
     const std::string_view name = option.name;
     const auto at = static_cast<std::size_t>(found - args.begin());
-    if (name != "--all" && name != "--count" && name != "--level" && name != "--levels") {
+    if (name != "--all" && name != "--count" && name != "--level" && name != "--levels" &&
+        name != "--daily") {
         throw UsageError("unknown option " + Quoted(name));
     }
     quorvel::cli::RefuseRepeated(args);
+    if (name == "--daily") {
+        return PrintDaily(rules, option, args, at);
+    }
     if (name == "--level") {
         return LevelOfOne(rules, CardsAfterLevel(option, args, at));
     }
