@@ -30,12 +30,13 @@ template <typename Pick> RecordTotals Sum(const std::vector<DealEntry>& deals, P
 } // namespace
 
 void SessionRecord::DealStarted(const CardValues& cards, std::optional<Level> level,
-                                std::int32_t secondsOfDealBefore) {
+                                std::int32_t secondsOfDealBefore, RuleSet rules) {
     RequireDeal(cards);
     DealEntry entry;
     const CardValues fromLeft = FromLeft(cards);
     std::copy(fromLeft.begin(), fromLeft.end(), entry.cards.begin());
     entry.level = level;
+    entry.rules = rules;
     if (DealEntry* before = OnTable()) {
         before->end = DealEnd::DealtAgain;
         before->seconds = secondsOfDealBefore;
@@ -81,6 +82,17 @@ RecordTotals SessionRecord::Overall() const {
 
 RecordTotals SessionRecord::ForLevel(std::optional<Level> level) const {
     return Sum(deals_, [level](const DealEntry& deal) { return deal.level == level; });
+}
+
+RecordTotals SessionRecord::ForLevel(RuleSet rules, std::optional<Level> level) const {
+    return Sum(deals_, [rules, level](const DealEntry& deal) {
+        return deal.rules == rules && deal.level == level;
+    });
+}
+
+bool SessionRecord::Played(RuleSet rules) const {
+    return std::any_of(deals_.begin(), deals_.end(),
+                       [rules](const DealEntry& deal) { return deal.rules == rules; });
 }
 
 DealEntry* SessionRecord::OnTable() {

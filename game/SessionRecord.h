@@ -5,6 +5,7 @@
 #include "AnswerCheck.h"
 #include "Cards.h"
 #include "Level.h"
+#include "RuleSet.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,8 @@ enum class DealEnd {
 struct DealEntry {
     // From the left as the table shows them (FromLeft), J, Q and K as 11 to 13.
     std::array<std::int32_t, CardCount> cards{};
-    std::optional<Level> level; // none for a deal that cannot be made
+    RuleSet rules = RuleSet::Game; // the rules it was played by
+    std::optional<Level> level;    // under those rules; none when they cannot make it
     DealEnd end = DealEnd::OnTable;
     std::int32_t seconds = 0; // the count when the deal ended; 0 while on the table
     int wrongAnswers = 0;     // checked answers that were neither right nor empty
@@ -53,7 +55,7 @@ class SessionRecord {
     // four values in the order drawn; anything but a deal throws
     // std::invalid_argument and leaves the record as it was.
     void DealStarted(const CardValues& cards, std::optional<Level> level,
-                     std::int32_t secondsOfDealBefore);
+                     std::int32_t secondsOfDealBefore, RuleSet rules = RuleSet::Game);
 
     // A Calculate on the deal on the table: Success ends it as solved after
     // seconds; NumberNotDealt, WrongValue and InputError count as a wrong
@@ -74,6 +76,9 @@ class SessionRecord {
     // as level means the deals that cannot be made with each card once.
     RecordTotals Overall() const;
     RecordTotals ForLevel(std::optional<Level> level) const;
+    RecordTotals ForLevel(RuleSet rules, std::optional<Level> level) const;
+    // Whether any deal was played by these rules.
+    bool Played(RuleSet rules) const;
 
   private:
     DealEntry* OnTable();

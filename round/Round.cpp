@@ -2,6 +2,7 @@
 
 #include "Difficulty.h"
 #include "Evaluator.h"
+#include "UsualDifficulty.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,16 +47,37 @@ void Round::StartDeal() {
     UsedTime = 0;
 }
 
+bool RoundVerdict::Success() const {
+    return rules == RuleSet::Usual ? usual.outcome == UsualOutcome::Success
+                                   : game.outcome == Outcome::Success;
+}
+
+Outcome RoundVerdict::Counted() const {
+    if (rules == RuleSet::Game) {
+        return game.outcome;
+    }
+    switch (usual.outcome) {
+    case UsualOutcome::Empty:
+        return Outcome::Empty;
+    case UsualOutcome::Success:
+        return Outcome::Success;
+    default:
+        return Outcome::WrongValue;
+    }
+}
+
 void Round::DrawDeal() {
+    rules_ = nextRules_; // a change of rules takes effect at a deal
     if (chosen_) {
         Cards = *chosen_;
     } else if (kind_) {
-        Cards = DrawAtLevel(*kind_, *random_);
+        Cards = DrawAtLevel(*kind_, *random_, rules_);
     } else {
         DrawCards(Cards, *random_);
     }
     hint_.reset(); // a new deal starts the hint over
-    record_.DealStarted(Cards, LevelOf(Cards), secondsBefore_);
+    usualHint_.reset();
+    record_.DealStarted(Cards, LevelOf(Cards, rules_), secondsBefore_, rules_);
     Tell(RoundChange::Dealt);
     Tell(RoundChange::Record);
 }
@@ -65,16 +87,24 @@ void Round::Tick() {
     Tell(RoundChange::Ticked);
 }
 
-Verdict Round::Check(const std::string& expression) {
-    Verdict verdict{Outcome::Empty};
-    if (!expression.empty()) {
+RoundVerdict Round::Check(const std::string& expression) {
+    RoundVerdict verdict;
+    // Before the first deal there are no cards to judge against: the game's
+    // own check refuses every expression then, whatever rules are chosen.
+    verdict.rules = HasDealt() ? rules_ : RuleSet::Game;
+    if (expression.empty()) {
+        verdict.game.outcome = Outcome::Empty;
+        verdict.usual.outcome = UsualOutcome::Empty;
+    } else if (verdict.rules == RuleSet::Usual) {
+        verdict.usual = JudgeUsual(expression, Cards);
+    } else {
         try {
-            verdict = CheckAnswer(expression, Cards);
+            verdict.game = CheckAnswer(expression, Cards);
         } catch (const EvalError&) {
-            verdict = {Outcome::InputError};
+            verdict.game = {Outcome::InputError};
         }
     }
-    record_.AnswerJudged(verdict.outcome, UsedTime);
+    record_.AnswerJudged(verdict.Counted(), UsedTime);
     Tell(RoundChange::Record);
     return verdict;
 }
@@ -90,16 +120,27 @@ HintStep Round::NextHint() {
     }
     record_.HintShown();
     Tell(RoundChange::Record);
-    if (!hint_) {
-        hint_ = HintFor(Cards);
+    HintStep step;
+    const bool first = rules_ == RuleSet::Usual ? !usualHint_ : !hint_;
+    if (first) {
+        if (rules_ == RuleSet::Usual) {
+            usualHint_ = UsualHintFor(Cards);
+        } else {
+            hint_ = HintFor(Cards);
+        }
         nextAnswer_ = 0;
-        return {&*hint_, std::nullopt};
     }
-    const std::size_t shown = nextAnswer_;
-    if (hint_->Solvable()) {
-        nextAnswer_ = (nextAnswer_ + 1) % hint_->AnswerCount();
+    step.hint = hint_ ? &*hint_ : nullptr;
+    step.usual = usualHint_ ? &*usualHint_ : nullptr;
+    if (first) {
+        return step;
     }
-    return {&*hint_, shown};
+    const std::size_t count = step.usual ? step.usual->AnswerCount() : step.hint->AnswerCount();
+    step.answer = nextAnswer_;
+    if (count > 0) {
+        nextAnswer_ = (nextAnswer_ + 1) % count;
+    }
+    return step;
 }
 
 void Round::SetKind(std::optional<Level> kind) {
@@ -111,7 +152,12 @@ std::optional<Level> Round::ShownLevel() const {
     if (!kind_ || !HasDealt()) {
         return std::nullopt;
     }
-    return LevelOf(Cards);
+    return LevelOf(Cards, rules_);
+}
+
+void Round::SetRules(RuleSet rules) {
+    nextRules_ = rules;
+    Tell(RoundChange::Rules);
 }
 
 void Round::ChooseNext(const CardValues& fromLeft) {

@@ -15,7 +15,10 @@
 #include "Deal.h"
 #include "Hint.h"
 #include "Level.h"
+#include "RuleSet.h"
 #include "SessionRecord.h"
+#include "UsualHint.h"
+#include "UsualRules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,15 +35,32 @@ enum class RoundChange {
     Dealt,  // new cards are on the table
     Ticked, // the seconds went up by one
     Kind,   // the deal kind changed
+    Rules,  // the rules chosen for the next deal changed
     Record, // the record changed
 };
 
-// What a press of the hint shows.
+// A check's verdict under the rules of the deal on the table: game under
+// the game's own rules, usual under the usual ones.
+struct RoundVerdict {
+    RuleSet rules = RuleSet::Game;
+    Verdict game;
+    UsualVerdict usual;
+
+    bool Success() const;
+    // The outcome as the record counts it: Success, Empty, or a wrong answer.
+    Outcome Counted() const;
+};
+
+// What a press of the hint shows: the hint of the rules of the deal on the
+// table, hint or usual; neither before the first deal.
 struct HintStep {
-    const Hint* hint = nullptr; // none before the first deal
+    const Hint* hint = nullptr;
+    const UsualHint* usual = nullptr;
     // The answer shown, or none for the first press of a deal, which says
     // whether the deal can be made and in how many ways.
     std::optional<std::size_t> answer;
+
+    bool Dealt() const { return hint || usual; }
 };
 
 class Round {
@@ -71,11 +91,13 @@ class Round {
     // One tick of the one-second timer.
     void Tick();
 
-    // Judges a non-empty expression and keeps its outcome in the record. An
+    // Judges a non-empty expression under the rules of the deal on the table
+    // (the game's own before the first deal) and keeps its outcome in the
+    // record. Under the game's own rules an
     // expression the evaluator or the number check refuses gives InputError.
     // Anything else thrown is a fault of the program: it goes on to the
     // caller, who reports it with CheckFaulted.
-    Verdict Check(const std::string& expression);
+    RoundVerdict Check(const std::string& expression);
     void CheckFaulted();
 
     // A press of the hint: the first of a deal works the hint out; each one
@@ -88,6 +110,12 @@ class Round {
     void SetKind(std::optional<Level> kind);
     // The level the window shows: the deal's, while a level is chosen.
     std::optional<Level> ShownLevel() const;
+
+    // The rules: those of the deal on the table (before the first deal, the
+    // ones chosen), and the ones chosen, which the next deal takes.
+    RuleSet Rules() const { return HasDealt() ? rules_ : nextRules_; }
+    RuleSet NextRules() const { return nextRules_; }
+    void SetRules(RuleSet rules);
 
     // Cards typed from the left, for the next deal only, until Forget.
     void ChooseNext(const CardValues& fromLeft);
@@ -109,7 +137,11 @@ class Round {
     std::optional<Level> kind_;
     std::optional<CardValues> chosen_; // in the order drawn
 
+    RuleSet rules_ = RuleSet::Game;
+    RuleSet nextRules_ = RuleSet::Game;
+
     std::optional<Hint> hint_;
+    std::optional<UsualHint> usualHint_;
     std::size_t nextAnswer_ = 0;
 
     SessionRecord record_;

@@ -55,8 +55,7 @@ std::array<DailyDeal, DailyDealCount> DailyDeals(const LocalDate& date, RuleSet 
     LevelDraw drawAtLevel = draw;
     if (!drawAtLevel) {
         drawAtLevel = [rules](Level level, RandomSource& random) {
-            return rules == RuleSet::Usual ? DrawAtUsualLevel(level, random)
-                                           : DrawAtLevel(level, random);
+            return DrawAtLevel(level, random, rules);
         };
     }
     DailySource source(DailySeed(date, rules));

@@ -386,4 +386,19 @@ CardValues DrawAtUsualLevel(Level level, RandomSource& random) {
     return DrawAtUsualLevel(level, random, ProcessCache());
 }
 
+std::optional<Level> LevelOf(const CardValues& cards, RuleSet rules) {
+    if (rules == RuleSet::Game) {
+        return LevelOf(cards);
+    }
+    const std::optional<Difficulty> difficulty = UsualDifficultyOf(cards);
+    if (!difficulty) {
+        return std::nullopt;
+    }
+    return difficulty->level;
+}
+
+CardValues DrawAtLevel(Level level, RandomSource& random, RuleSet rules) {
+    return rules == RuleSet::Usual ? DrawAtUsualLevel(level, random) : DrawAtLevel(level, random);
+}
+
 } // namespace quorvel

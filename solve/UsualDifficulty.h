@@ -19,6 +19,7 @@
 #include "Deal.h"
 #include "Difficulty.h"
 #include "Level.h"
+#include "RuleSet.h"
 
 #include <array>
 #include <cstdint>
@@ -95,5 +96,10 @@ std::optional<Difficulty> UsualDifficultyOf(const CardValues& cards);
 // the weight the ordinary draw gives it. The cards come back as drawn.
 CardValues DrawAtUsualLevel(Level level, RandomSource& random);
 CardValues DrawAtUsualLevel(Level level, RandomSource& random, UsualDifficultyCache& cache);
+
+// A deal's level and the draw of a level under either rules: LevelOf and
+// DrawAtLevel (Difficulty.h) for the game's own, the usual ones above.
+std::optional<Level> LevelOf(const CardValues& cards, RuleSet rules);
+CardValues DrawAtLevel(Level level, RandomSource& random, RuleSet rules);
 
 } // namespace quorvel

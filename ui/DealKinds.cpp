@@ -30,12 +30,55 @@ DealKindMenu::DealKindMenu(QMenuBar* bar, Round& round) : QObject(bar) {
     menu_->addSeparator();
     chooseCards_ = menu_->addAction(tr("自选四张牌(&C)..."));
     chooseCards_->setObjectName(QStringLiteral("N_ChooseCards"));
+    menu_->addSeparator();
+    auto* rulesGroup = new QActionGroup(this);
+    const auto addRules = [this, &round, rulesGroup](const QString& text, const char* name,
+                                                     RuleSet rules) {
+        QAction* item = menu_->addAction(text);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        rulesGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [&round, rules] { round.SetRules(rules); });
+        rules_.emplace_back(rules, item);
+    };
+    addRules(tr("本游戏规则(&G)"), "N_GameRules", RuleSet::Game);
+    addRules(tr("通常规则：分数，J、Q、K为11、12、13(&U)"), "N_UsualRules", RuleSet::Usual);
     ShowKind(round.Kind());
+    ShowRules(round.NextRules());
     round.Listen([this, &round](RoundChange change) {
         if (change == RoundChange::Kind) {
             ShowKind(round.Kind());
         }
+        if (change == RoundChange::Rules) {
+            ShowRules(round.NextRules());
+        }
     });
+}
+
+void DealKindMenu::ShowRules(RuleSet rules) {
+    for (const auto& [itemRules, item] : rules_) {
+        if (itemRules == rules) {
+            item->setChecked(true);
+        }
+    }
+}
+
+RulesMark::RulesMark(QWidget* parent, const QRect& geometry) : QLabel(parent) {
+    setObjectName(QStringLiteral("Lab_Rules"));
+    setGeometry(geometry);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hide();
+}
+
+void RulesMark::Show(RuleSet inForce, RuleSet next) {
+    const QString text = RulesMarkText(inForce, next);
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    setText(text);
+    setAccessibleName(text);
+    show();
 }
 
 void DealKindMenu::ShowKind(std::optional<Level> kind) {

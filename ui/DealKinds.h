@@ -1,8 +1,9 @@
 // The deal menu: which deals the next deal is drawn from (any deal, the
 // game's own draw, or only deals of one level), the item that lets the
 // player choose the four cards, and the mark that shows the level of the
-// deal on the table. The choice is the round's deal kind; the menu shows it
-// and passes the player's pick on.
+// deal on the table; below them, the rules the next deals are played by.
+// The choices are the round's deal kind and rules; the menu shows them and
+// passes the player's pick on.
 #pragma once
 
 #include "Level.h"
@@ -36,11 +37,23 @@ class DealKindMenu : public QObject {
 
   private:
     void ShowKind(std::optional<Level> kind);
+    void ShowRules(RuleSet rules);
 
     QMenu* menu_ = nullptr;
     QActionGroup* group_ = nullptr;
     QAction* chooseCards_ = nullptr;
     std::vector<std::pair<std::optional<Level>, QAction*>> kinds_;
+    std::vector<std::pair<RuleSet, QAction*>> rules_;
+};
+
+// Which rules the player chose, when they are not the game's own or take
+// effect at the next deal; hidden, and taking no room, otherwise.
+class RulesMark : public QLabel {
+    Q_OBJECT
+
+  public:
+    RulesMark(QWidget* parent, const QRect& geometry);
+    void Show(RuleSet inForce, RuleSet next);
 };
 
 // The level of the deal on the table, as one to three filled marks out of

@@ -1,10 +1,14 @@
 #include "GameTexts.h"
 
+#include "CardWords.h"
 #include "RecordTexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace quorvel {
 
@@ -94,14 +98,63 @@ Message VerdictMessage(const Verdict& verdict) {
     return {QCoreApplication::translate("GameTexts", "您的输入有误"), error, MessageIcon::Warning};
 }
 
+Message UsualVerdictMessage(const UsualVerdict& verdict) {
+    const QString error = QCoreApplication::translate("GameTexts", "错误");
+    const QString number = QString::fromStdString(verdict.number);
+    switch (verdict.outcome) {
+    case UsualOutcome::Empty:
+        return VerdictMessage({Outcome::Empty});
+    case UsualOutcome::Success:
+        return VerdictMessage({Outcome::Success, TargetValue});
+    case UsualOutcome::Malformed:
+        //: Under the usual rules: %1 is the place (from 1) of the first character that cannot
+        //: stand where it stands, or one past the end when the expression stops too early.
+        return {QCoreApplication::translate("GameTexts", "这不是完整的算式：第%1个字符有误。")
+                    .arg(verdict.position + 1),
+                error, MessageIcon::Error};
+    case UsualOutcome::NotDealt:
+        return {QCoreApplication::translate("GameTexts", "%1不是发到的牌。").arg(number), error,
+                MessageIcon::Error};
+    case UsualOutcome::ExtraNumber:
+        return {QCoreApplication::translate("GameTexts", "%1用的次数比发到的多：每张牌只能用一次。")
+                    .arg(number),
+                error, MessageIcon::Error};
+    case UsualOutcome::MissingCard:
+        //: %1 is the card as its face shows it (A, 2 to 10, J, Q, K).
+        return {QCoreApplication::translate("GameTexts", "没有用到%1：每张牌都要用一次。")
+                    .arg(QString::fromStdString(CardWord(verdict.card))),
+                error, MessageIcon::Error};
+    case UsualOutcome::DivisionByZero:
+        return {QCoreApplication::translate("GameTexts", "不能除以0。"), error, MessageIcon::Error};
+    case UsualOutcome::Overflow:
+        return {QCoreApplication::translate("GameTexts", "数太大，算不出来。"), error,
+                MessageIcon::Error};
+    case UsualOutcome::WrongValue:
+        break;
+    }
+    //: Under the usual rules, where the value may be a fraction: %1 is the value (73/3, -4),
+    //: %2 the target.
+    return {QCoreApplication::translate("GameTexts", "您输入的表达式的计算结果为%1，不是%2。")
+                .arg(QString::fromStdString(RationalText(verdict.value)), Target()),
+            error, MessageIcon::Error};
+}
+
+Message VerdictMessage(const RoundVerdict& verdict) {
+    return verdict.rules == RuleSet::Usual ? UsualVerdictMessage(verdict.usual)
+                                           : VerdictMessage(verdict.game);
+}
+
 Message HintBeforeDealMessage(const QKeySequence& dealKey) {
     return {QCoreApplication::translate("GameTexts", "请先按%1开始游戏。").arg(KeyName(dealKey)),
             HintCaption(), MessageIcon::Information};
 }
 
-Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
-                         const QKeySequence& hintKey) {
-    if (!hint.Solvable()) {
+namespace {
+
+// The count box of either rules' hint.
+Message CountMessage(std::size_t count, std::optional<Level> level, const QKeySequence& dealKey,
+                     const QKeySequence& hintKey) {
+    if (count == 0) {
         return {
             QCoreApplication::translate("GameTexts", "这四张牌各用一次凑不出%1点，请按%2重新发牌。")
                 .arg(Target(), KeyName(dealKey)),
@@ -110,7 +163,7 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
     // Each sentence on a line of its own, so that a box no wider than the
     // longest does not wrap inside a word.
     QString text;
-    if (hint.AnswerCount() == 1) {
+    if (count == 1) {
         text = QCoreApplication::translate(
                    "GameTexts", "这四张牌各用一次可以凑出%1点，只有一种解法。\n再按%2查看。")
                    .arg(Target(), KeyName(hintKey));
@@ -118,15 +171,47 @@ Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
         text = QCoreApplication::translate(
                    "GameTexts",
                    "这四张牌各用一次可以凑出%1点，共有%2种解法。\n再按%3依次查看每种解法。")
-                   .arg(Target(), QString::number(hint.AnswerCount()), KeyName(hintKey));
+                   .arg(Target(), QString::number(count), KeyName(hintKey));
     }
-    if (hint.level) {
+    if (level) {
         //: The hint's count box with the deal's level on a line of its own: %1 is the count
         //: sentence, %2 the level's name.
-        text = QCoreApplication::translate("GameTexts", "%1\n难度：%2。")
-                   .arg(text, LevelName(*hint.level));
+        text =
+            QCoreApplication::translate("GameTexts", "%1\n难度：%2。").arg(text, LevelName(*level));
     }
     return {text, HintCaption(), MessageIcon::Information};
+}
+
+// The answer box of either rules' hint: the answer at index of count, and
+// a line for each note on it.
+Message AnswerMessage(const std::string& answer, std::size_t index, std::size_t count,
+                      const QStringList& notes) {
+    const QString equation = QStringLiteral("%1=%2").arg(QString::fromStdString(answer), Target());
+    QString text;
+    if (count == 1) {
+        //: The deal's only answer; %1 is the answer.
+        text = QCoreApplication::translate("GameTexts", "唯一解法：%1").arg(equation);
+    } else {
+        //: %1 is the answer's place, %2 the number of answers, %3 the answer.
+        text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
+                   .arg(QString::number(index + 1), QString::number(count), equation);
+    }
+    for (const QString& note : notes) {
+        text += QLatin1Char('\n') + note;
+    }
+    return {text, HintCaption(), MessageIcon::Information};
+}
+
+} // namespace
+
+Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
+                         const QKeySequence& hintKey) {
+    return CountMessage(hint.AnswerCount(), hint.level, dealKey, hintKey);
+}
+
+Message HintCountMessage(const UsualHint& hint, const QKeySequence& dealKey,
+                         const QKeySequence& hintKey) {
+    return CountMessage(hint.AnswerCount(), hint.level, dealKey, hintKey);
 }
 
 namespace {
@@ -154,24 +239,51 @@ Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequenc
         return HintCountMessage(hint, dealKey, hintKey);
     }
     const HintAnswer& answer = hint.answers.at(index);
-    const QString equation =
-        QStringLiteral("%1=%2").arg(QString::fromStdString(answer.text), Target());
-    QString text;
-    if (hint.AnswerCount() == 1) {
-        //: The deal's only answer; %1 is the answer.
-        text = QCoreApplication::translate("GameTexts", "唯一解法：%1").arg(equation);
-    } else {
-        //: %1 is the answer's place, %2 the number of answers, %3 the answer.
-        text = QCoreApplication::translate("GameTexts", "第%1种解法（共%2种）：%3")
-                   .arg(QString::number(index + 1), QString::number(hint.AnswerCount()), equation);
-    }
     // A division that drops a remainder would read like a mistake to a
     // player who divides exactly: say what it gives here, in the order the
     // player works them out.
+    QStringList notes;
     for (const TruncatedDivision& division : answer.truncated) {
-        text += QLatin1Char('\n') + RemainderLine(division);
+        notes << RemainderLine(division);
     }
-    return {text, HintCaption(), MessageIcon::Information};
+    return AnswerMessage(answer.text, index, hint.AnswerCount(), notes);
+}
+
+Message HintAnswerMessage(const UsualHint& hint, std::size_t index, const QKeySequence& dealKey,
+                          const QKeySequence& hintKey) {
+    if (!hint.Solvable()) {
+        return HintCountMessage(hint, dealKey, hintKey);
+    }
+    const UsualHintAnswer& answer = hint.answers.at(index);
+    QStringList notes;
+    if (answer.fractional) {
+        //: Under the usual rules, an answer's first step that is no whole number: %1 is the
+        //: step as written (8/3), %2 its value.
+        const QString written = QString::fromStdString(answer.fractional->text);
+        const QString value = QString::fromStdString(RationalText(answer.fractional->value));
+        notes << (written == value
+                      ? QCoreApplication::translate("GameTexts", "%1不是整数：通常规则保留分数。")
+                            .arg(written)
+                      : QCoreApplication::translate("GameTexts",
+                                                    "%1即%2，不是整数：通常规则保留分数。")
+                            .arg(written, value));
+    }
+    return AnswerMessage(answer.text, index, hint.AnswerCount(), notes);
+}
+
+QString RulesName(RuleSet rules) {
+    if (rules == RuleSet::Usual) {
+        return QCoreApplication::translate("GameTexts", "通常规则");
+    }
+    return QCoreApplication::translate("GameTexts", "本游戏规则");
+}
+
+QString RulesMarkText(RuleSet inForce, RuleSet next) {
+    if (inForce != next) {
+        //: Beside the level: the rules chosen take effect at the next deal. %1 is their name.
+        return QCoreApplication::translate("GameTexts", "下一局起：%1").arg(RulesName(next));
+    }
+    return inForce == RuleSet::Usual ? RulesName(inForce) : QString();
 }
 
 } // namespace quorvel

@@ -7,6 +7,10 @@
 #include "Hint.h"
 #include "Level.h"
 #include "MessageBoxes.h"
+#include "Round.h"
+#include "RuleSet.h"
+#include "UsualHint.h"
+#include "UsualRules.h"
 
 #include <QKeySequence>
 
@@ -23,8 +27,12 @@ Message QuitQuestionMessage();
 // The warning on a character that the expression box refuses.
 Message InvalidCharacterMessage();
 
-// The box of a verdict of the Calculate button.
+// The box of a verdict of the Calculate button: under the game's own rules,
+// under the usual ones, and under the rules the round judged by. cards are
+// the deal's, in the order drawn.
 Message VerdictMessage(const Verdict& verdict);
+Message UsualVerdictMessage(const UsualVerdict& verdict);
+Message VerdictMessage(const RoundVerdict& verdict);
 
 // The hint asked for before the first deal; dealKey is the key that deals.
 Message HintBeforeDealMessage(const QKeySequence& dealKey);
@@ -32,6 +40,8 @@ Message HintBeforeDealMessage(const QKeySequence& dealKey);
 // The first box of a deal: whether the cards make 24, in how many ways, and
 // the deal's level when it has one.
 Message HintCountMessage(const Hint& hint, const QKeySequence& dealKey,
+                         const QKeySequence& hintKey);
+Message HintCountMessage(const UsualHint& hint, const QKeySequence& dealKey,
                          const QKeySequence& hintKey);
 
 // "难度：简单": the level of the deal on the table, as a screen reader names it.
@@ -45,5 +55,15 @@ QString LevelMarksText(Level level);
 // remainder; for a deal that cannot be made, the first box again.
 Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequence& dealKey,
                           const QKeySequence& hintKey);
+// Under the usual rules the line names the answer's first step that is not
+// whole, where the game's own names a dropped remainder.
+Message HintAnswerMessage(const UsualHint& hint, std::size_t index, const QKeySequence& dealKey,
+                          const QKeySequence& hintKey);
+
+// The rules by name ("通常规则"), and the mark beside the level that says
+// which rules are in force, or which the next deal takes; empty for the
+// game's own rules with no change coming, where the window shows nothing.
+QString RulesName(RuleSet rules);
+QString RulesMarkText(RuleSet inForce, RuleSet next);
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "RecordTexts.h"
 
 #include "CardWords.h"
+#include "GameTexts.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,12 @@ QString LevelName(std::optional<Level> level) {
         return QCoreApplication::translate("RecordTexts", "困难");
     }
     return {};
+}
+
+QString RulesGroupName(RuleSet rules, std::optional<Level> level) {
+    //: A row of the sums: %1 is the rules' name, %2 the level's.
+    return QCoreApplication::translate("RecordTexts", "%1：%2")
+        .arg(RulesName(rules), LevelName(level));
 }
 
 QString LevelLetter(std::optional<Level> level) {
@@ -83,6 +90,7 @@ QStringList DealHeaders() {
         QCoreApplication::translate("RecordTexts", "用时(秒)"),
         QCoreApplication::translate("RecordTexts", "答错次数"),
         QCoreApplication::translate("RecordTexts", "提示次数"),
+        QCoreApplication::translate("RecordTexts", "规则"),
     };
 }
 
@@ -96,6 +104,7 @@ QStringList DealColumns(int number, const DealEntry& deal) {
         over ? QString::number(deal.seconds) : QString(),
         QString::number(deal.wrongAnswers),
         QString::number(deal.hints),
+        RulesName(deal.rules),
     };
 }
 

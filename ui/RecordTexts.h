@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Level.h"
+#include "RuleSet.h"
 #include "SessionRecord.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ namespace quorvel {
 
 // 简单, 中等, 困难; 各用一次无解 for a deal that cannot be made with each card once.
 QString LevelName(std::optional<Level> level);
+
+// A group of the sums under rules that are not the game's own: "通常规则：简单".
+QString RulesGroupName(RuleSet rules, std::optional<Level> level);
 
 // One character that marks the level on the chart, beside its colour.
 QString LevelLetter(std::optional<Level> level);

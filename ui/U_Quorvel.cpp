@@ -39,9 +39,11 @@ namespace {
 constexpr int SecondMs = 1000;
 
 // Where the level mark stands: right of the expression box's caption, above
-// the box, as wide as the rightmost card and under it.
+// the box, as wide as the rightmost card and under it; the rules mark ends
+// just left of it, under the card beside.
 constexpr int LevelMarkTop = 224;
 constexpr int LevelMarkHeight = 15;
+constexpr int RulesMarkWidth = 180;
 
 // The 18 characters the expression box takes once a game has been dealt:
 // Backspace, Enter, the parentheses, the four operators and the digits.
@@ -73,6 +75,10 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     const QRect rightCard = BoxesFromLeft().back()->geometry();
     levelMark_ = new quorvel::LevelMark(
         ui->centralwidget, QRect(rightCard.x(), LevelMarkTop, rightCard.width(), LevelMarkHeight));
+    const QRect besideRight = BoxesFromLeft()[quorvel::CardCount - 2]->geometry();
+    rulesMark_ = new quorvel::RulesMark(ui->centralwidget,
+                                        QRect(besideRight.right() + 1 - RulesMarkWidth,
+                                              LevelMarkTop, RulesMarkWidth, LevelMarkHeight));
     ui->E_Point->setAccessibleName(tr("数学表达式"));
     ui->Lab_Time->setAccessibleName(SecondsName(0));
     new quorvel::ExpressionBoxFilter( // owned by the box
@@ -155,11 +161,27 @@ std::array<QLabel*, quorvel::CardCount> TFrm_Point::BoxesFromLeft() const {
     return fromLeft;
 }
 
+void TFrm_Point::SetRulesWindow(TFrm_Help* rules) {
+    Frm_Help = rules;
+    ShowRules();
+}
+
+void TFrm_Point::ShowRules() {
+    rulesMark_->Show(round_.Rules(), round_.NextRules());
+    if (Frm_Help) {
+        Frm_Help->ShowRulesOf(round_.Rules());
+    }
+}
+
 void TFrm_Point::RoundChanged(quorvel::RoundChange change) {
     switch (change) {
     case quorvel::RoundChange::Dealt:
         ShowCards();
         levelMark_->Show(round_.ShownLevel());
+        ShowRules();
+        return;
+    case quorvel::RoundChange::Rules:
+        ShowRules();
         return;
     case quorvel::RoundChange::Kind:
         levelMark_->Show(round_.ShownLevel());
@@ -286,9 +308,9 @@ void TFrm_Point::Btn_CalcClick(QObject*) {
     }
     Tim_Point->SetEnabled(false); // the seconds do not count while the answer is judged
     try {
-        const quorvel::Verdict verdict = round_.Check(expression);
+        const quorvel::RoundVerdict verdict = round_.Check(expression);
         ShowMessage(this, quorvel::VerdictMessage(verdict));
-        if (verdict.outcome == Outcome::Success) {
+        if (verdict.Success()) {
             ClickN_Start(); // the new deal switches the timer on again
             ui->E_Point->clear();
         } else {
@@ -322,15 +344,20 @@ void TFrm_Point::N_HintClick(QObject*) {
     const QKeySequence dealKey = ui->N_Start->shortcut();
     const QKeySequence hintKey = ui->N_Hint->shortcut();
     const quorvel::HintStep step = round_.NextHint();
-    if (!step.hint) {
+    if (!step.Dealt()) {
         ShowMessage(this, quorvel::HintBeforeDealMessage(dealKey));
         return;
     }
-    if (!step.answer) {
-        ShowMessage(this, quorvel::HintCountMessage(*step.hint, dealKey, hintKey));
-        return;
+    const auto show = [&](const auto& hint) {
+        ShowMessage(this, step.answer
+                              ? quorvel::HintAnswerMessage(hint, *step.answer, dealKey, hintKey)
+                              : quorvel::HintCountMessage(hint, dealKey, hintKey));
+    };
+    if (step.usual) {
+        show(*step.usual);
+    } else {
+        show(*step.hint);
     }
-    ShowMessage(this, quorvel::HintAnswerMessage(*step.hint, *step.answer, dealKey, hintKey));
 }
 
 void TFrm_Point::N_RecordClick(QObject*) {

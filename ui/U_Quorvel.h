@@ -28,6 +28,7 @@ class TFrm_Record;
 namespace quorvel {
 class DealKindMenu;
 class LevelMark;
+class RulesMark;
 } // namespace quorvel
 
 class TFrm_Point : public QMainWindow {
@@ -41,8 +42,9 @@ class TFrm_Point : public QMainWindow {
                         QWidget* parent = nullptr);
     ~TFrm_Point() override;
 
-    // The rules window that N_GameRuClick shows; it is created after this window.
-    void SetRulesWindow(TFrm_Help* rules) { Frm_Help = rules; }
+    // The rules window that N_GameRuClick shows; it is created after this
+    // window, and shows the rules in force.
+    void SetRulesWindow(TFrm_Help* rules);
 
     void FormCreate(QObject* Sender);
     void N_StartClick(QObject* Sender);
@@ -83,6 +85,8 @@ class TFrm_Point : public QMainWindow {
     void RoundChanged(quorvel::RoundChange change);
     void ShowCards();
     void ShowSeconds();
+    // The rules in force: the mark beside the level and the rules window.
+    void ShowRules();
     // The picture boxes from the left, as the table shows the cards.
     std::array<QLabel*, quorvel::CardCount> BoxesFromLeft() const;
 
@@ -91,6 +95,7 @@ class TFrm_Point : public QMainWindow {
     TFrm_Help* Frm_Help = nullptr;
     quorvel::DealKindMenu* dealKinds_ = nullptr; // owned by the menu bar
     quorvel::LevelMark* levelMark_ = nullptr;    // owned by the window
+    quorvel::RulesMark* rulesMark_ = nullptr;    // owned by the window
 
     // The cards, the seconds, the deal kind, the hint and the record.
     quorvel::Round round_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RuleSet.h"
+
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -35,6 +38,10 @@ class TFrm_Help : public QWidget {
     // Hides the window through the ordinary close.
     void Button1Click(QObject* Sender);
 
+    // The rules text of the set in force: the game's own, as the window was
+    // made, or the usual ones.
+    void ShowRulesOf(quorvel::RuleSet rules);
+
     void setVisible(bool visible) override;
 
   protected:
@@ -42,5 +49,6 @@ class TFrm_Help : public QWidget {
 
   private:
     std::unique_ptr<Ui::TFrm_Help> ui;
+    QString gameRules_;   // the text the window was made with
     bool placed_ = false; // centred once, on the first showing
 };

@@ -15,13 +15,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 using quorvel::Level;
 using quorvel::RecordTotals;
 
 namespace {
 
 constexpr QSize StartSize(600, 560);
-constexpr int TotalsRows = 5;
 constexpr int ColumnPadding = 14;
 
 QTreeWidget* MakeTable(QWidget* parent) {
@@ -75,9 +76,6 @@ TFrm_Record::TFrm_Record(quorvel::Round& round, QWidget* parent)
     // Nothing to pick in the sums: the focus starts on the list of deals, and
     // the overall row does not look chosen.
     Tree_Totals->setFocusPolicy(Qt::NoFocus);
-    for (int row = 0; row < TotalsRows; ++row) {
-        Tree_Totals->addTopLevelItem(new QTreeWidgetItem(Tree_Totals));
-    }
 
     Chart = new quorvel::RecordChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -146,30 +144,52 @@ void TFrm_Record::Refill() {
     Tree_Deals->setVisible(!empty);
     Btn_Copy->setEnabled(!empty);
 
-    for (int row = 0; row < TotalsRows; ++row) {
-        const bool overall = row == 0;
-        const std::optional<Level> level =
-            overall ? std::nullopt : quorvel::RecordGroups[static_cast<std::size_t>(row - 1)];
-        const RecordTotals totals = overall ? record.Overall() : record.ForLevel(level);
-        QTreeWidgetItem* item = Tree_Totals->topLevelItem(row);
-        item->setText(0, overall ? tr("全部") : quorvel::LevelName(level));
+    // The overall row, then each group of the game's own rules; the usual
+    // rules' groups follow, named with the rules, once a deal was played by them.
+    struct TotalsRow {
+        QString name;
+        RecordTotals totals;
+        bool overall = false;
+    };
+    std::vector<TotalsRow> rows = {{tr("全部"), record.Overall(), true}};
+    for (const quorvel::RuleSet rules : {quorvel::RuleSet::Game, quorvel::RuleSet::Usual}) {
+        if (rules == quorvel::RuleSet::Usual && !record.Played(rules)) {
+            continue;
+        }
+        for (const std::optional<Level> level : quorvel::RecordGroups) {
+            const QString name = rules == quorvel::RuleSet::Usual
+                                     ? quorvel::RulesGroupName(rules, level)
+                                     : quorvel::LevelName(level);
+            rows.push_back({name, record.ForLevel(rules, level)});
+        }
+    }
+    while (Tree_Totals->topLevelItemCount() > static_cast<int>(rows.size())) {
+        delete Tree_Totals->takeTopLevelItem(Tree_Totals->topLevelItemCount() - 1);
+    }
+    while (Tree_Totals->topLevelItemCount() < static_cast<int>(rows.size())) {
+        Tree_Totals->addTopLevelItem(new QTreeWidgetItem(Tree_Totals));
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const TotalsRow& shown = rows[row];
+        QTreeWidgetItem* item = Tree_Totals->topLevelItem(static_cast<int>(row));
+        item->setText(0, shown.name);
         QFont font = Tree_Totals->font();
-        font.setBold(overall);
+        font.setBold(shown.overall);
         for (int column = 0; column < Tree_Totals->columnCount(); ++column) {
             item->setFont(column, font);
         }
-        item->setText(1, QString::number(totals.played));
-        item->setText(2, QString::number(totals.solved));
-        item->setText(3, TimeOrDash(totals.meanSeconds));
-        item->setText(4, TimeOrDash(totals.bestSeconds));
+        item->setText(1, QString::number(shown.totals.played));
+        item->setText(2, QString::number(shown.totals.solved));
+        item->setText(3, TimeOrDash(shown.totals.meanSeconds));
+        item->setText(4, TimeOrDash(shown.totals.bestSeconds));
         for (int column = 1; column < Tree_Totals->columnCount(); ++column) {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     FitColumns(Tree_Totals);
     // Every row shows, without a scroll bar.
-    const int rows = Tree_Totals->sizeHintForRow(0) * TotalsRows;
-    Tree_Totals->setFixedHeight(rows + Tree_Totals->header()->sizeHint().height() +
+    const int height = Tree_Totals->sizeHintForRow(0) * static_cast<int>(rows.size());
+    Tree_Totals->setFixedHeight(height + Tree_Totals->header()->sizeHint().height() +
                                 2 * Tree_Totals->frameWidth());
 
     Chart->SetDeals(&record.Deals());

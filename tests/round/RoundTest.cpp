@@ -4,6 +4,7 @@
 
 #include "Difficulty.h"
 #include "ScriptedRandom.h"
+#include "UsualDifficulty.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(Round, DealTickAndWhatListenersHear) {
 
 TEST(Round, ChecksKeepTheirOutcome) {
     Played p;
-    EXPECT_EQ(p.round->Check("1+2+3+4").outcome, Outcome::InputError); // no deal yet
+    EXPECT_EQ(p.round->Check("1+2+3+4").game.outcome, Outcome::InputError); // no deal yet
     EXPECT_TRUE(p.round->Record().Empty());
 
     p.Deal({1, 2, 3, 4});
@@ -85,7 +86,7 @@ TEST(Round, ChecksKeepTheirOutcome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
-        const Verdict verdict = p.round->Check(c.expression);
+        const Verdict verdict = p.round->Check(c.expression).game;
         EXPECT_EQ(verdict.outcome, c.outcome);
         if (c.outcome == Outcome::WrongValue || c.outcome == Outcome::Success) {
             EXPECT_EQ(verdict.value, c.value);
@@ -156,6 +157,47 @@ TEST(Round, ChosenCardsLieAsTyped) {
     p.Deal({1, 2, 3, 4}); // 1*2*3*4 is easy
     EXPECT_EQ(p.round->DealtCards(), (CardValues{1, 2, 3, 4}));
     EXPECT_THROW(p.round->ChooseNext({1, 2, 3}), std::invalid_argument);
+}
+
+// A change of rules waits for the next deal; then the check, the hint, the
+// level and the record follow the usual rules.
+TEST(Round, UsualRulesFromTheNextDeal) {
+    Played p;
+    p.Deal({3, 3, 8, 8});
+    p.heard.clear();
+    p.round->SetRules(RuleSet::Usual);
+    EXPECT_EQ(p.heard, std::vector{RoundChange::Rules});
+    EXPECT_EQ(p.round->Rules(), RuleSet::Game);
+    EXPECT_EQ(p.round->NextRules(), RuleSet::Usual);
+    EXPECT_EQ(p.round->Check("8/(3-8/3)").game.value, 8); // still the game's own
+
+    p.Deal({3, 3, 8, 8});
+    EXPECT_EQ(p.round->Rules(), RuleSet::Usual);
+    p.round->SetKind(Level::Hard);
+    EXPECT_EQ(p.round->ShownLevel(), LevelOf({3, 3, 8, 8}, RuleSet::Usual));
+    const RoundVerdict wrong = p.round->Check("3*8+3/8");
+    EXPECT_EQ(wrong.rules, RuleSet::Usual);
+    EXPECT_EQ(wrong.usual.outcome, UsualOutcome::WrongValue);
+    EXPECT_FALSE(wrong.Success());
+    EXPECT_EQ(wrong.Counted(), Outcome::WrongValue);
+
+    const HintStep first = p.round->NextHint();
+    EXPECT_EQ(first.hint, nullptr);
+    ASSERT_NE(first.usual, nullptr);
+    ASSERT_TRUE(first.usual->Solvable());
+    EXPECT_EQ(first.usual->answers[0].text, "8/(3-8/3)");
+    EXPECT_EQ(p.round->NextHint().answer, 0u);
+
+    p.round->Tick();
+    const RoundVerdict right = p.round->Check("8/(3-8/3)");
+    EXPECT_TRUE(right.Success());
+    const DealEntry& deal = p.round->Record().Deals().back();
+    EXPECT_EQ(deal.rules, RuleSet::Usual);
+    EXPECT_EQ(deal.end, DealEnd::Solved);
+    EXPECT_EQ(deal.wrongAnswers, 1);
+    EXPECT_EQ(deal.hints, 2);
+    EXPECT_EQ(p.round->Record().Deals().front().rules, RuleSet::Game);
+    EXPECT_TRUE(p.round->Record().Played(RuleSet::Usual));
 }
 
 TEST(Round, ListenersStopWhenAsked) {

@@ -141,7 +141,8 @@ class DealKindsTest : public QObject {
 };
 
 // The menu after the items of old and the record, which keep their places; the four
-// kinds in one exclusive group with "any deal" chosen, then the dialog.
+// kinds in one exclusive group with "any deal" chosen, then the dialog, then the
+// two rule sets in a group of their own with the game's own chosen.
 void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     TestGame g;
     const QList<QAction*> bar = g.ui->Menu_Point->actions();
@@ -152,10 +153,18 @@ void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     QMenu* menu = bar[5]->menu();
     QVERIFY(menu);
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 6);
-    const QStringList names{"N_AnyDeal", "N_Easy", "N_Medium", "N_Hard", "", "N_ChooseCards"};
-    const QStringList texts{"不限难度(&A)", "简单(&E)", "中等(&M)",
-                            "困难(&H)",     "",         "自选四张牌(&C)..."};
+    QCOMPARE(items.size(), 9);
+    const QStringList names{"N_AnyDeal",     "N_Easy", "N_Medium",    "N_Hard",      "",
+                            "N_ChooseCards", "",       "N_GameRules", "N_UsualRules"};
+    const QStringList texts{"不限难度(&A)",
+                            "简单(&E)",
+                            "中等(&M)",
+                            "困难(&H)",
+                            "",
+                            "自选四张牌(&C)...",
+                            "",
+                            "本游戏规则(&G)",
+                            "通常规则：分数，J、Q、K为11、12、13(&U)"};
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->objectName(), names[i]);
         QCOMPARE(items[i]->text(), texts[i]);
@@ -169,6 +178,9 @@ void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     }
     QVERIFY(items[0]->actionGroup()->isExclusive());
     QVERIFY(!items[5]->isCheckable());
+    QVERIFY(items[7]->isChecked() && !items[8]->isChecked());
+    QVERIFY(items[7]->actionGroup() && items[7]->actionGroup() == items[8]->actionGroup());
+    QVERIFY(items[7]->actionGroup() != items[0]->actionGroup());
     // Picking one unpicks the other.
     items[3]->trigger();
     QVERIFY(items[3]->isChecked() && !items[0]->isChecked());

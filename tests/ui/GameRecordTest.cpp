@@ -55,8 +55,14 @@ QString LevelWord(const CardValues& cards) {
 
 QString Row(int number, const char* cards, const QString& level, const QString& end,
             const QString& seconds, int wrong, int hints) {
-    return QStringList{QString::number(number), QString::fromLatin1(cards), level, end, seconds,
-                       QString::number(wrong),  QString::number(hints)}
+    return QStringList{QString::number(number),
+                       QString::fromLatin1(cards),
+                       level,
+                       end,
+                       seconds,
+                       QString::number(wrong),
+                       QString::number(hints),
+                       Words("本游戏规则", "This game's rules")}
         .join(QLatin1Char('|'));
 }
 

@@ -71,9 +71,10 @@ void PlayScriptedSession(Session& s) {
     s.Wait(3);
     s.Deal({2, 12, 6, 4});
     s.Answer("6*4*1*1", 13);
+    s.round->SetRules(RuleSet::Usual); // from the next deal on
     s.Deal({7, 9, 2, 13});
-    s.Answer("7+9+2+1", 5);
-    s.Answer("7*2+9+1", 21);
+    s.Answer("7+9+2+13", 5);
+    s.Answer("13*2-9+7", 21);
     s.Deal({13, 5, 5, 5});
     s.Answer("5+5+5+1", 4);
     s.round->NextHint();
@@ -161,39 +162,55 @@ void RecordWindowTest::listAndTotalsAfterAScriptedSession() {
     const Controls ui(window);
     QVERIFY(ui.Found());
 
-    // The deal on the table shows neither its level nor seconds.
+    // The deal on the table shows neither its level nor seconds; the last two
+    // deals were played by the usual rules.
     const char* const zhDeals[] = {
-        "1|3 3 8 8|困难|已解出|40|2|2",        "2|A 5 J 10|各用一次无解|已跳过|7|1|1",
-        "3|A A A A|各用一次无解|已跳过|3|0|0", "4|4 6 Q 2|简单|已解出|13|0|0",
-        "5|K 2 9 7|困难|已解出|21|1|0",        "6|5 5 5 K||进行中||1|1",
+        "1|3 3 8 8|困难|已解出|40|2|2|本游戏规则",
+        "2|A 5 J 10|各用一次无解|已跳过|7|1|1|本游戏规则",
+        "3|A A A A|各用一次无解|已跳过|3|0|0|本游戏规则",
+        "4|4 6 Q 2|简单|已解出|13|0|0|本游戏规则",
+        "5|K 2 9 7|困难|已解出|21|1|0|通常规则",
+        "6|5 5 5 K||进行中||1|1|通常规则",
     };
     const char* const enDeals[] = {
-        "1|3 3 8 8|Hard|Solved|40|2|2",
-        "2|A 5 J 10|No answer with each card once|Skipped|7|1|1",
-        "3|A A A A|No answer with each card once|Skipped|3|0|0",
-        "4|4 6 Q 2|Easy|Solved|13|0|0",
-        "5|K 2 9 7|Hard|Solved|21|1|0",
-        "6|5 5 5 K||In progress||1|1",
+        "1|3 3 8 8|Hard|Solved|40|2|2|This game's rules",
+        "2|A 5 J 10|No answer with each card once|Skipped|7|1|1|This game's rules",
+        "3|A A A A|No answer with each card once|Skipped|3|0|0|This game's rules",
+        "4|4 6 Q 2|Easy|Solved|13|0|0|This game's rules",
+        "5|K 2 9 7|Hard|Solved|21|1|0|Usual rules",
+        "6|5 5 5 K||In progress||1|1|Usual rules",
     };
     QCOMPARE(ui.deals->topLevelItemCount(), 6);
     for (int row = 0; row < 6; ++row) {
         QCOMPARE(Row(ui.deals->topLevelItem(row)), Cells(English() ? enDeals[row] : zhDeals[row]));
     }
 
-    // Only the deals that are over count: the hard one on the table does not.
+    // Only the deals that are over count: the one on the table does not. The
+    // usual rules' groups follow the game's own, once a deal was played by them.
     const char* const zhTotals[] = {
-        "全部|5|3|24.7 秒|13 秒", "简单|1|1|13.0 秒|13 秒", "中等|0|0|—|—",
-        "困难|2|2|30.5 秒|21 秒", "各用一次无解|2|0|—|—",
+        "全部|5|3|24.7 秒|13 秒",
+        "简单|1|1|13.0 秒|13 秒",
+        "中等|0|0|—|—",
+        "困难|1|1|40.0 秒|40 秒",
+        "各用一次无解|2|0|—|—",
+        "通常规则：简单|0|0|—|—",
+        "通常规则：中等|0|0|—|—",
+        "通常规则：困难|1|1|21.0 秒|21 秒",
+        "通常规则：各用一次无解|0|0|—|—",
     };
     const char* const enTotals[] = {
         "All|5|3|24.7 s|13 s",
         "Easy|1|1|13.0 s|13 s",
         "Medium|0|0|—|—",
-        "Hard|2|2|30.5 s|21 s",
+        "Hard|1|1|40.0 s|40 s",
         "No answer with each card once|2|0|—|—",
+        "Usual rules: Easy|0|0|—|—",
+        "Usual rules: Medium|0|0|—|—",
+        "Usual rules: Hard|1|1|21.0 s|21 s",
+        "Usual rules: No answer with each card once|0|0|—|—",
     };
-    QCOMPARE(ui.totals->topLevelItemCount(), 5);
-    for (int row = 0; row < 5; ++row) {
+    QCOMPARE(ui.totals->topLevelItemCount(), 9);
+    for (int row = 0; row < 9; ++row) {
         QCOMPARE(Row(ui.totals->topLevelItem(row)),
                  Cells(English() ? enTotals[row] : zhTotals[row]));
     }
@@ -207,20 +224,21 @@ void RecordWindowTest::copiedTextIsTheListWithAHeader() {
     QVERIFY(ui.Found());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     ui.copy->click();
-    const char* const zh = "序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数\n"
-                           "1\t3 3 8 8\t困难\t已解出\t40\t2\t2\n"
-                           "2\tA 5 J 10\t各用一次无解\t已跳过\t7\t1\t1\n"
-                           "3\tA A A A\t各用一次无解\t已跳过\t3\t0\t0\n"
-                           "4\t4 6 Q 2\t简单\t已解出\t13\t0\t0\n"
-                           "5\tK 2 9 7\t困难\t已解出\t21\t1\t0\n"
-                           "6\t5 5 5 K\t\t进行中\t\t1\t1\n";
-    const char* const en = "#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints\n"
-                           "1\t3 3 8 8\tHard\tSolved\t40\t2\t2\n"
-                           "2\tA 5 J 10\tNo answer with each card once\tSkipped\t7\t1\t1\n"
-                           "3\tA A A A\tNo answer with each card once\tSkipped\t3\t0\t0\n"
-                           "4\t4 6 Q 2\tEasy\tSolved\t13\t0\t0\n"
-                           "5\tK 2 9 7\tHard\tSolved\t21\t1\t0\n"
-                           "6\t5 5 5 K\t\tIn progress\t\t1\t1\n";
+    const char* const zh = "序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数\t规则\n"
+                           "1\t3 3 8 8\t困难\t已解出\t40\t2\t2\t本游戏规则\n"
+                           "2\tA 5 J 10\t各用一次无解\t已跳过\t7\t1\t1\t本游戏规则\n"
+                           "3\tA A A A\t各用一次无解\t已跳过\t3\t0\t0\t本游戏规则\n"
+                           "4\t4 6 Q 2\t简单\t已解出\t13\t0\t0\t本游戏规则\n"
+                           "5\tK 2 9 7\t困难\t已解出\t21\t1\t0\t通常规则\n"
+                           "6\t5 5 5 K\t\t进行中\t\t1\t1\t通常规则\n";
+    const char* const en =
+        "#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints\tRules\n"
+        "1\t3 3 8 8\tHard\tSolved\t40\t2\t2\tThis game's rules\n"
+        "2\tA 5 J 10\tNo answer with each card once\tSkipped\t7\t1\t1\tThis game's rules\n"
+        "3\tA A A A\tNo answer with each card once\tSkipped\t3\t0\t0\tThis game's rules\n"
+        "4\t4 6 Q 2\tEasy\tSolved\t13\t0\t0\tThis game's rules\n"
+        "5\tK 2 9 7\tHard\tSolved\t21\t1\t0\tUsual rules\n"
+        "6\t5 5 5 K\t\tIn progress\t\t1\t1\tUsual rules\n";
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(English() ? en : zh));
 }
 
@@ -249,9 +267,12 @@ void RecordWindowTest::ctrlCCopiesTheWholeListWherever() {
     QTest::keySequence(target, QKeySequence::Copy);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3); // the header, the deal, and the empty rest after the last newline
-    QCOMPARE(lines[1], QString::fromUtf8(
-                           English() ? "1\t10 A Q 6\tNo answer with each card once\tSolved\t8\t0\t0"
-                                     : "1\t10 A Q 6\t各用一次无解\t已解出\t8\t0\t0"));
+    QCOMPARE(
+        lines[1],
+        QString::fromUtf8(
+            English()
+                ? "1\t10 A Q 6\tNo answer with each card once\tSolved\t8\t0\t0\tThis game's rules"
+                : "1\t10 A Q 6\t各用一次无解\t已解出\t8\t0\t0\t本游戏规则"));
 }
 
 void RecordWindowTest::emptySessionShowsALineAndUpdatesWhenOpen() {
@@ -301,8 +322,8 @@ void RecordWindowTest::wordsInThePlayersLanguage() {
     QCOMPARE(Headers(ui.totals),
              Words("难度|局数|解出|平均用时|最快用时", "Level|Played|Solved|Average time|Best time")
                  .split(QLatin1Char('|')));
-    QCOMPARE(Headers(ui.deals), Words("序号|牌|难度|结果|用时(秒)|答错次数|提示次数",
-                                      "#|Cards|Level|Result|Time (s)|Wrong answers|Hints")
+    QCOMPARE(Headers(ui.deals), Words("序号|牌|难度|结果|用时(秒)|答错次数|提示次数|规则",
+                                      "#|Cards|Level|Result|Time (s)|Wrong answers|Hints|Rules")
                                     .split(QLatin1Char('|')));
     QCOMPARE(ui.memory->text(),
              Words("记录只在内存中，不写入磁盘，退出游戏后即消失。",

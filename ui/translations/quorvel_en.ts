@@ -246,6 +246,58 @@ Level: %2.</translation>
         <extracomment>The deal&apos;s only answer; %1 is the answer.</extracomment>
         <translation>The only answer: %1</translation>
     </message>
+    <message>
+        <source>这不是完整的算式：第%1个字符有误。</source>
+        <extracomment>Under the usual rules: %1 is the place (from 1) of the first character that cannot stand where it stands, or one past the end when the expression stops too early.</extracomment>
+        <translation>This is not a whole expression: character %1 cannot stand there.</translation>
+    </message>
+    <message>
+        <source>%1不是发到的牌。</source>
+        <translation>%1 is not one of the cards dealt.</translation>
+    </message>
+    <message>
+        <source>%1用的次数比发到的多：每张牌只能用一次。</source>
+        <translation>%1 is used more often than it was dealt: each card is used once.</translation>
+    </message>
+    <message>
+        <source>没有用到%1：每张牌都要用一次。</source>
+        <extracomment>%1 is the card as its face shows it (A, 2 to 10, J, Q, K).</extracomment>
+        <translation>The %1 is not used: each card must be used once.</translation>
+    </message>
+    <message>
+        <source>不能除以0。</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>数太大，算不出来。</source>
+        <translation>The numbers are too large to work out.</translation>
+    </message>
+    <message>
+        <source>您输入的表达式的计算结果为%1，不是%2。</source>
+        <extracomment>Under the usual rules, where the value may be a fraction: %1 is the value (73/3, -4), %2 the target.</extracomment>
+        <translation>Your expression makes %1, not %2.</translation>
+    </message>
+    <message>
+        <source>%1不是整数：通常规则保留分数。</source>
+        <translation>%1 is not whole: the usual rules keep fractions.</translation>
+    </message>
+    <message>
+        <source>%1即%2，不是整数：通常规则保留分数。</source>
+        <translation>%1 is %2, which is not whole: the usual rules keep fractions.</translation>
+    </message>
+    <message>
+        <source>通常规则</source>
+        <translation>Usual rules</translation>
+    </message>
+    <message>
+        <source>本游戏规则</source>
+        <translation>This game&apos;s rules</translation>
+    </message>
+    <message>
+        <source>下一局起：%1</source>
+        <extracomment>Beside the level: the rules chosen take effect at the next deal. %1 is their name.</extracomment>
+        <translation>From the next deal: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -370,6 +422,15 @@ Level: %2.</translation>
         <source>难度</source>
         <translation>Level</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A row of the sums: %1 is the rules&apos; name, %2 the level&apos;s.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
@@ -420,6 +481,20 @@ Level: %2.</translation>
     <message>
         <source>关闭(&amp;C)</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>通常规则（在“发牌”菜单中选择）：
+1. 每张牌按牌面计数：A为1，2到10按数字，J、Q、K分别为11、12、13。
+2. 四张牌每张恰好用一次，不能用别的数。
+3. 可以用加减乘除和括号，先乘除后加减，同级运算从左到右。
+4. 按分数精确计算：除法不舍去余数，中间结果可以是分数或负数；除数不能为0。
+5. 结果等于24即为正确。</source>
+        <translation>Usual rules (chosen in the Deal menu):
+1. Each card counts as its face: A is 1, 2 to 10 as shown, J, Q and K are 11, 12 and 13.
+2. Use each of the four cards exactly once, and no other number.
+3. Use + - * / and parentheses; * and / before + and -, left to right.
+4. Work exactly with fractions: division keeps the remainder, and steps may be fractions or below zero; you cannot divide by 0.
+5. An expression that makes 24 is right.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +628,14 @@ Level: %2.</translation>
     <message>
         <source>自选四张牌(&amp;C)...</source>
         <translation>&amp;Choose cards...</translation>
+    </message>
+    <message>
+        <source>本游戏规则(&amp;G)</source>
+        <translation>&amp;Game&apos;s own rules</translation>
+    </message>
+    <message>
+        <source>通常规则：分数，J、Q、K为11、12、13(&amp;U)</source>
+        <translation>&amp;Usual rules: fractions, J, Q, K are 11, 12, 13</translation>
     </message>
 </context>
 </TS>
