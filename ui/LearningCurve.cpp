@@ -128,6 +128,33 @@ CurveLayout LearningCurveChart::Layout(qreal ratio) const {
     return LayOutCurve(curve_, PlotArea(), ratio, LabelWidth());
 }
 
+QString LearningCurveChart::Note(const CurveLayout& layout) const {
+    const bool weekly = curve_.step == CurveStep::Week;
+    if (layout.shown < curve_.points.size()) {
+        const QString note =
+            weekly ?
+                   //: Above the learning curve when not every week fits: %1 weeks shown of %2.
+                QCoreApplication::translate("LearningCurve", "最近%1周（共%2周）")
+                   :
+                   //: Above the learning curve when not every day fits: %1 days shown of %2.
+                QCoreApplication::translate("LearningCurve", "最近%1天（共%2天）");
+        return note.arg(layout.shown).arg(curve_.points.size());
+    }
+    if (layout.shown == 0) {
+        return {};
+    }
+    return weekly ?
+                  //: Above the learning curve: each point is the median of a week.
+               QCoreApplication::translate("LearningCurve", "每周用时中位数")
+                  :
+                  //: Above the learning curve: each point is the median of a day.
+               QCoreApplication::translate("LearningCurve", "每天用时中位数");
+}
+
+QString LearningCurveChart::Note() const {
+    return Note(Layout(devicePixelRatioF()));
+}
+
 QSize LearningCurveChart::sizeHint() const {
     return {480, 190};
 }
@@ -194,24 +221,7 @@ void LearningCurveChart::paintEvent(QPaintEvent*) {
 
     // What the points are, or, when the oldest do not fit, how many are shown.
     painter.setPen(colours.color(QPalette::PlaceholderText));
-    const bool weekly = curve_.step == CurveStep::Week;
-    QString note;
-    if (layout.shown < curve_.points.size()) {
-        note = weekly ?
-                      //: Above the learning curve when not every week fits: %1 weeks shown of %2.
-                   QCoreApplication::translate("LearningCurve", "最近%1周（共%2周）")
-                      :
-                      //: Above the learning curve when not every day fits: %1 days shown of %2.
-                   QCoreApplication::translate("LearningCurve", "最近%1天（共%2天）");
-        note = note.arg(layout.shown).arg(curve_.points.size());
-    } else if (layout.shown > 0) {
-        note = weekly ?
-                      //: Above the learning curve: each point is the median of a week.
-                   QCoreApplication::translate("LearningCurve", "每周用时中位数")
-                      :
-                      //: Above the learning curve: each point is the median of a day.
-                   QCoreApplication::translate("LearningCurve", "每天用时中位数");
-    }
+    const QString note = Note(layout);
     painter.drawText(QRectF(AxisRoom, 0, std::max<qreal>(0, x - AxisRoom), UnitRoom),
                      Qt::AlignLeft | Qt::AlignVCenter, note);
 

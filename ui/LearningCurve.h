@@ -63,6 +63,10 @@ class LearningCurveChart : public QWidget {
     // The layout as painted at this ratio.
     CurveLayout Layout(qreal ratio) const;
 
+    // The line above the plot: what a point stands for, or how many of the
+    // latest periods are shown when not all fit.
+    QString Note() const;
+
     // The side of a point's mark and of the ring of the background around it,
     // in device pixels.
     static constexpr int MarkPixels = 5;
@@ -75,6 +79,7 @@ class LearningCurveChart : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    QString Note(const CurveLayout& layout) const;
     QString LabelText(std::size_t point) const;
     qreal LabelWidth() const;
 

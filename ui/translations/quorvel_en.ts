@@ -300,6 +300,43 @@ Level: %2.</translation>
     </message>
 </context>
 <context>
+    <name>LearningCurve</name>
+    <message>
+        <source>学习曲线</source>
+        <extracomment>The screen-reader name of the learning curve.</extracomment>
+        <translation>Learning curve</translation>
+    </message>
+    <message>
+        <source>最近%1周（共%2周）</source>
+        <extracomment>Above the learning curve when not every week fits: %1 weeks shown of %2.</extracomment>
+        <translation>The latest %1 weeks (of %2)</translation>
+    </message>
+    <message>
+        <source>最近%1天（共%2天）</source>
+        <extracomment>Above the learning curve when not every day fits: %1 days shown of %2.</extracomment>
+        <translation>The latest %1 days (of %2)</translation>
+    </message>
+    <message>
+        <source>每周用时中位数</source>
+        <extracomment>Above the learning curve: each point is the median of a week.</extracomment>
+        <translation>Median solve time by week</translation>
+    </message>
+    <message>
+        <source>每天用时中位数</source>
+        <extracomment>Above the learning curve: each point is the median of a day.</extracomment>
+        <translation>Median solve time by day</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <extracomment>The unit of the learning curve&apos;s axis, above the numbers.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>还没有解出的牌局，画不出曲线。</source>
+        <translation>No solves yet, so no curve to draw.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>确定</source>
@@ -430,6 +467,88 @@ Level: %2.</translation>
     <message>
         <source>规则</source>
         <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>StoreTexts</name>
+    <message numerus="yes">
+        <source>当前已连续 %n 天</source>
+        <extracomment>The second half of a sentence on days: the run of consecutive days up to today.</extracomment>
+        <translation>
+            <numerusform>current streak: %n day</numerusform>
+            <numerusform>current streak: %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共玩过 %n 天</source>
+        <extracomment>The first half of a sentence: on how many days any deal was dealt.</extracomment>
+        <translation>
+            <numerusform>Played on %n day</numerusform>
+            <numerusform>Played on %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>每日五局完成了 %n 天</source>
+        <extracomment>The first half of a sentence: on how many days the day&apos;s five deals were all played.</extracomment>
+        <translation>
+            <numerusform>Daily deals done on %n day</numerusform>
+            <numerusform>Daily deals done on %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>目前没有连续</source>
+        <extracomment>The second half of a sentence on days: no run of days reaches today.</extracomment>
+        <translation>no current streak</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <extracomment>Two halves of a sentence on days joined, e.g. &quot;played on 12 days; current streak: 3 days.&quot;</extracomment>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：%1 不是数据库文件，游戏没有改动它。</source>
+        <extracomment>%1 is the record&apos;s file. The game leaves the file untouched.</extracomment>
+        <translation>The record cannot be kept: %1 is not a database; the game leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：%1 已损坏或不完整，游戏没有改动它。</source>
+        <extracomment>%1 is the record&apos;s file: a database cut short or with damaged pages.</extracomment>
+        <translation>The record cannot be kept: %1 is damaged or cut short; the game leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：%1 是较新版本的游戏写下的，这个版本读不了。</source>
+        <translation>The record cannot be kept: %1 was written by a newer version of the game, which this one cannot read.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：%1 或它所在的文件夹是只读的。</source>
+        <translation>The record cannot be kept: %1 or its folder is read-only.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：无法创建文件夹 %1。</source>
+        <translation>The record cannot be kept: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：磁盘已满，%1 写不进去了。</source>
+        <translation>The record cannot be kept: the disk is full, and %1 cannot grow.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：%1 一直被另一个正在运行的游戏占用。</source>
+        <extracomment>%1 is the record&apos;s file, which another running copy of the game held too long.</extracomment>
+        <translation>The record cannot be kept: another game that is running keeps %1 busy.</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：缺少 Qt 的 SQLite 驱动（软件包 libqt6sql6-sqlite）。</source>
+        <extracomment>libqt6sql6-sqlite is the name of the Debian package; keep it as it is.</extracomment>
+        <translation>The record cannot be kept: Qt&apos;s SQLite driver is missing (the package libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>成绩记录无法保存：读写 %1 时出错。</source>
+        <translation>The record cannot be kept: reading or writing %1 failed.</translation>
+    </message>
+    <message>
+        <source>新纪录：%1难度最快用时%2秒</source>
+        <extracomment>The status line of the record window: %1 is the level, %2 the seconds.</extracomment>
+        <translation>New best: %1 in %2 s</translation>
     </message>
 </context>
 <context>
@@ -636,6 +755,90 @@ Level: %2.</translation>
     <message>
         <source>通常规则：分数，J、Q、K为11、12、13(&amp;U)</source>
         <translation>&amp;Usual rules: fractions, J, Q, K are 11, 12, 13</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::KeptRecordView</name>
+    <message>
+        <source>难度</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <extracomment>The column of a solve&apos;s place among the level&apos;s ten fastest.</extracomment>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>用时(秒)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>牌</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>还没有保存下来的牌局。玩过的每一局都会记在这里，退出游戏后也不会消失。</source>
+        <translation>No deals kept yet. Every deal you play is kept here, and stays after the game closes.</translation>
+    </message>
+    <message>
+        <source>各难度最快的十次解出</source>
+        <translation>The ten fastest solves of each level</translation>
+    </message>
+    <message>
+        <source>学习曲线</source>
+        <translation>Learning curve</translation>
+    </message>
+    <message>
+        <source>总用时(秒)</source>
+        <translation>Total time (s)</translation>
+    </message>
+    <message>
+        <source>解出局数</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>新纪录</source>
+        <extracomment>What a screen reader adds to the row of a new fastest solve.</extracomment>
+        <translation>new best</translation>
+    </message>
+    <message>
+        <source>新上榜</source>
+        <extracomment>What a screen reader adds to the row of a solve new among the ten.</extracomment>
+        <translation>new in the ten</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>玩过的天数</source>
+        <translation>Days played</translation>
+    </message>
+    <message>
+        <source>当前连续天数</source>
+        <translation>Current streak (days)</translation>
+    </message>
+    <message>
+        <source>每日五局完成天数</source>
+        <translation>Daily deals done (days)</translation>
+    </message>
+    <message>
+        <source>每日五局连续天数</source>
+        <translation>Daily streak (days)</translation>
+    </message>
+    <message>
+        <source>周（自周一起）</source>
+        <extracomment>The first column of the copied curve: the Monday of each week.</extracomment>
+        <translation>Week (from Monday)</translation>
+    </message>
+    <message>
+        <source>%1中位用时(秒)</source>
+        <extracomment>A column of the copied curve: the median seconds of the level&apos;s solves.</extracomment>
+        <translation>%1 median (s)</translation>
     </message>
 </context>
 </TS>
