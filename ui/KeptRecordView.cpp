@@ -183,6 +183,8 @@ void KeptRecordView::Refill() {
     }
     Lab_Days->setText(DaysPlayedText(days_));
     Lab_Daily->setText(DailyDaysText(static_cast<int>(daily_.size()), dailyStreak_));
+    // No day's result yet: the sentence says so, and no empty table stands below it.
+    Tree_Daily->setVisible(!empty_ && !daily_.empty());
 
     Tree_Bests->clear();
     for (int level = 0; level < LevelCount; ++level) {

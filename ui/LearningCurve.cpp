@@ -78,8 +78,10 @@ CurveLayout LayOutCurve(const LearningCurve& curve, const QRectF& plot, qreal ra
     // that would then touch its neighbour is left out.
     const auto step =
         static_cast<std::size_t>(std::max(1.0, std::ceil((labelWidth + LabelGap) / spacing)));
+    // A label may reach into the seconds' room on the left, not past the
+    // plot on the right, where the widget ends.
     const qreal lowest = plot.left() - labelWidth / 2;
-    const qreal highest = plot.right() + labelWidth / 2;
+    const qreal highest = plot.right();
     for (std::size_t back = 0; back < layout.shown; back += step) {
         const std::size_t i = layout.shown - 1 - back;
         qreal left = layout.x[i] - labelWidth / 2;
@@ -153,6 +155,10 @@ QString LearningCurveChart::Note(const CurveLayout& layout) const {
 
 QString LearningCurveChart::Note() const {
     return Note(Layout(devicePixelRatioF()));
+}
+
+int LearningCurveChart::MarkPixels(qreal ratio) {
+    return 2 * std::max(1, qRound(3 * ratio));
 }
 
 QSize LearningCurveChart::sizeHint() const {
@@ -258,11 +264,11 @@ void LearningCurveChart::paintEvent(QPaintEvent*) {
         painter.strokePath(path, pen);
     }
     painter.restore();
-    const qreal side = MarkPixels / ratio;
+    const int pixels = MarkPixels(ratio);
+    const qreal side = pixels / ratio;
     for (int level = 0; level < LevelCount; ++level) {
         for (const CurveMark& mark : layout.lines[level]) {
-            const QRectF square(mark.at.x() - (MarkPixels / 2) / ratio,
-                                mark.at.y() - (MarkPixels / 2) / ratio, side, side);
+            const QRectF square(mark.at.x() - side / 2, mark.at.y() - side / 2, side, side);
             painter.fillRect(square.adjusted(-hairline, -hairline, hairline, hairline), base);
             painter.fillRect(square, RecordChart::LevelColour(static_cast<Level>(level)));
         }

@@ -42,7 +42,8 @@ struct CurveLayout {
 // across plot, the latest ones that do are shown. Each level's marks go left
 // to right, as high as their medians on the scale of the medians shown. Labels
 // labelWidth wide name every so many points, counted back from the latest,
-// and never overlap; none reaches past the plot by more than half its width.
+// and never overlap; none reaches past the plot's right edge, nor past its
+// left edge by more than half its width.
 // ratio is the device pixel ratio.
 constexpr qreal MinCurveSpacing = 8;
 CurveLayout LayOutCurve(const LearningCurve& curve, const QRectF& plot, qreal ratio,
@@ -67,9 +68,11 @@ class LearningCurveChart : public QWidget {
     // latest periods are shown when not all fit.
     QString Note() const;
 
-    // The side of a point's mark and of the ring of the background around it,
-    // in device pixels.
-    static constexpr int MarkPixels = 5;
+    // The side of a point's mark in device pixels at a device pixel ratio:
+    // the same size to the eye at every ratio, even, so that the mark stands
+    // square around its point. A ring of the background one device pixel
+    // wide goes around it.
+    static int MarkPixels(qreal ratio);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

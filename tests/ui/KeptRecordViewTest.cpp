@@ -163,6 +163,7 @@ void KeptRecordViewTest::bestsFastestFirstTenAtMost() {
     QCOMPARE(v.days->text(), DaysPlayedText(DaysPlayed{5, 1}));
     QCOMPARE(v.days->text(),
              Words("共玩过 5 天，当前已连续 1 天。", "Played on 5 days; current streak: 1 day."));
+    QVERIFY(v.daily->isVisibleTo(&v.view));
     QCOMPARE(v.daily->topLevelItemCount(), 1);
     QCOMPARE(Row(v.daily->topLevelItem(0)), Cells("2026-12-10|400|4"));
     const auto* curve = v.view.findChild<LearningCurveChart*>();
@@ -274,6 +275,8 @@ void KeptRecordViewTest::noDealsShowTheEmptyState() {
     QVERIFY(!v.empty->isVisibleTo(&v.view));
     QCOMPARE(v.bests->topLevelItemCount(), 0);
     QCOMPARE(v.days->text(), DaysPlayedText(DaysPlayed{1, 1}));
+    // No day's result: the sentence, and no empty table under it.
+    QVERIFY(!v.daily->isVisibleTo(&v.view));
 }
 
 QUORVEL_TEST_MAIN(KeptRecordViewTest)

@@ -131,7 +131,7 @@ void LearningCurveTest::labelsThinOutAndNeverOverlap() {
         QCOMPARE(label.rect.width(), labelWidth);
         QVERIFY(label.point >= layout.firstShown);
         QVERIFY(label.rect.left() >= plot.left() - labelWidth / 2);
-        QVERIFY(label.rect.right() <= plot.right() + labelWidth / 2);
+        QVERIFY(label.rect.right() <= plot.right());
         if (i > 0) {
             // Right to left, with room between.
             const CurveLabel& right = layout.labels[i - 1];
@@ -201,7 +201,7 @@ void LearningCurveTest::marksArePaintedOnDevicePixels() {
         const QRgb colour = RecordChart::LevelColour(static_cast<Level>(level)).rgb();
         for (const CurveMark& mark : layout.lines[level]) {
             ++marks;
-            const int side = LearningCurveChart::MarkPixels;
+            const int side = LearningCurveChart::MarkPixels(ratio);
             const int left = qRound(mark.at.x() * ratio) - side / 2;
             const int top = qRound(mark.at.y() * ratio) - side / 2;
             // The whole square in the level's colour, and a ring of the
