@@ -17,35 +17,10 @@
 
 namespace quorvel {
 
-// The rules a deal was played under: the game's own (J, Q, K count as 1,
-// division drops the remainder) or the usual ones.
-
-// How the deal was chosen: the game's own draw, a deal of a level, cards the
-// player typed, or one of the day's five deals.
-enum class DealKind { Any, AtLevel, Chosen, Daily };
-
-// The day's five deals, numbered 0 to 4 in the order they are dealt.
-constexpr int DailyDealCount = 5;
-
-struct DailyPlace {
-    LocalDate date;
-    int index = 0; // 0 to DailyDealCount - 1
-};
-
-// One deal. end is Solved or DealtAgain for a deal that is over, OnTable
-// for one still on the table when the game closed.
-struct KeptDeal {
-    std::int64_t dealtAt = 0; // UTC seconds since 1970
-    RuleSet rules = RuleSet::Game;
-    DealKind kind = DealKind::Any;
-    std::array<std::int32_t, CardCount> cards{}; // as dealt, from the left
-    std::optional<Level> level;                  // none for a deal that cannot be made
-    DealEnd end = DealEnd::OnTable;
-    std::int32_t seconds = 0;
-    int wrongAnswers = 0;
-    int hints = 0;
-    std::optional<DailyPlace> daily; // for DealKind::Daily
-};
+// One deal as the store keeps it: the session record's entry (DealKind and
+// DailyPlace are there too). end is Solved or DealtAgain for a deal that is
+// over, OnTable for one still on the table when the game closed.
+using KeptDeal = DealEntry;
 
 // A solve counts for the best times and the curve when it has a level and
 // the player did not choose the cards: typed cards are known before the

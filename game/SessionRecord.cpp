@@ -31,16 +31,32 @@ template <typename Pick> RecordTotals Sum(const std::vector<DealEntry>& deals, P
 
 void SessionRecord::DealStarted(const CardValues& cards, std::optional<Level> level,
                                 std::int32_t secondsOfDealBefore, RuleSet rules) {
+    DealStarted(cards, level, secondsOfDealBefore, rules, DealEntry{});
+}
+
+bool SessionRecord::EndOnTable(std::int32_t seconds) {
+    DealEntry* deal = OnTable();
+    if (!deal) {
+        return false;
+    }
+    deal->end = DealEnd::DealtAgain;
+    deal->seconds = seconds;
+    return true;
+}
+
+void SessionRecord::DealStarted(const CardValues& cards, std::optional<Level> level,
+                                std::int32_t secondsOfDealBefore, RuleSet rules,
+                                const DealEntry& origin) {
     RequireDeal(cards);
     DealEntry entry;
+    entry.dealtAt = origin.dealtAt;
+    entry.kind = origin.kind;
+    entry.daily = origin.daily;
     const CardValues fromLeft = FromLeft(cards);
     std::copy(fromLeft.begin(), fromLeft.end(), entry.cards.begin());
     entry.level = level;
     entry.rules = rules;
-    if (DealEntry* before = OnTable()) {
-        before->end = DealEnd::DealtAgain;
-        before->seconds = secondsOfDealBefore;
-    }
+    EndOnTable(secondsOfDealBefore);
     deals_.push_back(entry);
 }
 

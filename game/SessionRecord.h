@@ -5,6 +5,7 @@
 #include "AnswerCheck.h"
 #include "Cards.h"
 #include "Level.h"
+#include "LocalDate.h"
 #include "RuleSet.h"
 
 #include <array>
@@ -20,7 +21,22 @@ enum class DealEnd {
     DealtAgain, // left for a new deal (F2, the button, a chosen deal)
 };
 
+// How the deal was chosen: the game's own draw, a deal of a level, cards the
+// player typed, or one of the day's five deals.
+enum class DealKind { Any, AtLevel, Chosen, Daily };
+
+// The day's five deals, numbered 0 to 4 in the order they are dealt.
+constexpr int DailyDealCount = 5;
+
+struct DailyPlace {
+    LocalDate date;
+    int index = 0; // 0 to DailyDealCount - 1
+};
+
 struct DealEntry {
+    std::int64_t dealtAt = 0; // UTC seconds since 1970
+    DealKind kind = DealKind::Any;
+    std::optional<DailyPlace> daily; // for DealKind::Daily
     // From the left as the table shows them (FromLeft), J, Q and K as 11 to 13.
     std::array<std::int32_t, CardCount> cards{};
     RuleSet rules = RuleSet::Game; // the rules it was played by
@@ -56,6 +72,14 @@ class SessionRecord {
     // std::invalid_argument and leaves the record as it was.
     void DealStarted(const CardValues& cards, std::optional<Level> level,
                      std::int32_t secondsOfDealBefore, RuleSet rules = RuleSet::Game);
+    // The same, with where the deal came from (its time, kind and daily place)
+    // in origin; origin's cards and results are not read.
+    void DealStarted(const CardValues& cards, std::optional<Level> level,
+                     std::int32_t secondsOfDealBefore, RuleSet rules, const DealEntry& origin);
+
+    // Ends the deal on the table, if there is one, as dealt again after
+    // seconds; true when it did.
+    bool EndOnTable(std::int32_t seconds);
 
     // A Calculate on the deal on the table: Success ends it as solved after
     // seconds; NumberNotDealt, WrongValue and InputError count as a wrong

@@ -5,11 +5,23 @@
 #include "UsualDifficulty.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace quorvel {
 
-Round::Round(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {}
+namespace {
+
+std::int64_t SystemNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+Round::Round(std::unique_ptr<RandomSource> random, Clock clock)
+    : random_(std::move(random)), clock_(clock ? std::move(clock) : Clock(SystemNow)) {}
 
 int Round::Listen(Listener listener) {
     listeners_.emplace_back(++lastListener_, std::move(listener));
@@ -67,17 +79,33 @@ Outcome RoundVerdict::Counted() const {
 }
 
 void Round::DrawDeal() {
+    // The deal left on the table is over before anything is drawn.
+    if (record_.EndOnTable(secondsBefore_)) {
+        lastOver_ = record_.Deals().size() - 1;
+        Tell(RoundChange::DealOver);
+    }
     rules_ = nextRules_; // a change of rules takes effect at a deal
+    DealEntry origin;
+    origin.dealtAt = clock_();
     if (chosen_) {
         Cards = *chosen_;
+        origin.kind = DealKind::Chosen;
+    } else if (daily_) {
+        Cards = daily_->deals[static_cast<std::size_t>(daily_->next)];
+        origin.kind = DealKind::Daily;
+        origin.daily = DailyPlace{daily_->date, daily_->next};
+        if (++daily_->next == DailyDealCount) {
+            daily_.reset(); // the deal kind again from the next deal on
+        }
     } else if (kind_) {
         Cards = DrawAtLevel(*kind_, *random_, rules_);
+        origin.kind = DealKind::AtLevel;
     } else {
         DrawCards(Cards, *random_);
     }
     hint_.reset(); // a new deal starts the hint over
     usualHint_.reset();
-    record_.DealStarted(Cards, LevelOf(Cards, rules_), secondsBefore_, rules_);
+    record_.DealStarted(Cards, LevelOf(Cards, rules_), secondsBefore_, rules_, origin);
     Tell(RoundChange::Dealt);
     Tell(RoundChange::Record);
 }
@@ -106,6 +134,10 @@ RoundVerdict Round::Check(const std::string& expression) {
     }
     record_.AnswerJudged(verdict.Counted(), UsedTime);
     Tell(RoundChange::Record);
+    if (verdict.Success() && HasDealt()) {
+        lastOver_ = record_.Deals().size() - 1;
+        Tell(RoundChange::DealOver);
+    }
     return verdict;
 }
 
@@ -162,6 +194,25 @@ void Round::SetRules(RuleSet rules) {
 
 void Round::ChooseNext(const CardValues& fromLeft) {
     chosen_ = DrawnFromLeft(fromLeft);
+}
+
+void Round::StartDaily(const LocalDate& date) {
+    Daily daily{date, {}, 0};
+    for (const DailyDeal& deal : DailyDeals(date, nextRules_)) {
+        daily.deals.push_back(DrawnFromLeft(deal.cards));
+    }
+    daily_ = std::move(daily);
+}
+
+int Round::DailyLeft() const {
+    return daily_ ? DailyDealCount - daily_->next : 0;
+}
+
+const DealEntry* Round::LastOver() const {
+    if (!lastOver_ || *lastOver_ >= record_.Deals().size()) {
+        return nullptr;
+    }
+    return &record_.Deals()[*lastOver_];
 }
 
 } // namespace quorvel

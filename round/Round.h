@@ -12,6 +12,7 @@
 
 #include "AnswerCheck.h"
 #include "Cards.h"
+#include "DailyDeals.h"
 #include "Deal.h"
 #include "Hint.h"
 #include "Level.h"
@@ -37,6 +38,9 @@ enum class RoundChange {
     Kind,   // the deal kind changed
     Rules,  // the rules chosen for the next deal changed
     Record, // the record changed
+    // A deal ended, solved or dealt again (LastOver): told before the next
+    // deal is drawn, so that what listens keeps it before anything else happens.
+    DealOver,
 };
 
 // A check's verdict under the rules of the deal on the table: game under
@@ -66,8 +70,11 @@ struct HintStep {
 class Round {
   public:
     using Listener = std::function<void(RoundChange)>;
+    // The time now, in UTC seconds since 1970.
+    using Clock = std::function<std::int64_t()>;
 
-    explicit Round(std::unique_ptr<RandomSource> random);
+    // clock stamps each deal; by default the system's.
+    explicit Round(std::unique_ptr<RandomSource> random, Clock clock = {});
 
     // Listeners are told in the order they were added, until they stop
     // listening with the number Listen gave them.
@@ -121,12 +128,22 @@ class Round {
     void ChooseNext(const CardValues& fromLeft);
     void ForgetChosen() { chosen_.reset(); }
 
+    // The day's five deals (DailyDeals.h) under the rules chosen: the next
+    // five deals are they, one after another, whatever the deal kind; then
+    // the deal kind again. DailyLeft says how many are still to come.
+    void StartDaily(const LocalDate& date);
+    int DailyLeft() const;
+
+    // The deal that ended last, once DealOver was told; none before.
+    const DealEntry* LastOver() const;
+
     const SessionRecord& Record() const { return record_; }
 
   private:
     void Tell(RoundChange change);
 
     std::unique_ptr<RandomSource> random_;
+    Clock clock_;
     std::vector<std::pair<int, Listener>> listeners_;
     int lastListener_ = 0;
 
@@ -136,6 +153,14 @@ class Round {
 
     std::optional<Level> kind_;
     std::optional<CardValues> chosen_; // in the order drawn
+
+    struct Daily {
+        LocalDate date;
+        std::vector<CardValues> deals; // in the order drawn
+        int next = 0;
+    };
+    std::optional<Daily> daily_;
+    std::optional<std::size_t> lastOver_;
 
     RuleSet rules_ = RuleSet::Game;
     RuleSet nextRules_ = RuleSet::Game;

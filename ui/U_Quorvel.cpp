@@ -190,7 +190,8 @@ void TFrm_Point::RoundChanged(quorvel::RoundChange change) {
         ShowSeconds();
         return;
     case quorvel::RoundChange::Record:
-        return; // the record window listens itself
+    case quorvel::RoundChange::DealOver:
+        return; // the record window and the keeper listen themselves
     }
 }
 

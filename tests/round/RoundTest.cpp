@@ -20,7 +20,7 @@ struct Played {
     Played() {
         auto source = std::make_unique<ScriptedRandom>();
         random = source.get();
-        round = std::make_unique<Round>(std::move(source));
+        round = std::make_unique<Round>(std::move(source), [this] { return now; });
         round->Listen([this](RoundChange change) { heard.push_back(change); });
     }
     // A deal as the window runs it, of these draws (Cards[0] first).
@@ -30,6 +30,7 @@ struct Played {
         round->DrawDeal();
     }
     ScriptedRandom* random = nullptr;
+    std::int64_t now = 1765670400; // 2025-12-14 00:00 UTC
     std::unique_ptr<Round> round;
     std::vector<RoundChange> heard;
 };
@@ -198,6 +199,68 @@ TEST(Round, UsualRulesFromTheNextDeal) {
     EXPECT_EQ(deal.hints, 2);
     EXPECT_EQ(p.round->Record().Deals().front().rules, RuleSet::Game);
     EXPECT_TRUE(p.round->Record().Played(RuleSet::Usual));
+}
+
+// A deal that ends is told before the next is drawn, so that it can be kept
+// before anything else happens; each deal says when and how it was dealt.
+TEST(Round, DealOverBeforeNextDeal) {
+    Played p;
+    p.Deal({1, 2, 3, 4});
+    EXPECT_EQ(p.round->LastOver(), nullptr);
+    p.round->Tick();
+    p.heard.clear();
+    p.now += 60;
+    p.Deal({3, 3, 8, 8});
+    EXPECT_EQ(p.heard,
+              (std::vector{RoundChange::DealOver, RoundChange::Dealt, RoundChange::Record}));
+    ASSERT_NE(p.round->LastOver(), nullptr);
+    EXPECT_EQ(p.round->LastOver()->end, DealEnd::DealtAgain);
+    EXPECT_EQ(p.round->LastOver()->seconds, 1);
+    EXPECT_EQ(p.round->LastOver()->dealtAt, 1765670400);
+    EXPECT_EQ(p.round->Record().Deals().back().dealtAt, 1765670460);
+
+    p.heard.clear();
+    p.round->Check("(3+8)/3*8");
+    EXPECT_EQ(p.heard, (std::vector{RoundChange::Record, RoundChange::DealOver}));
+    EXPECT_EQ(p.round->LastOver()->end, DealEnd::Solved);
+    p.heard.clear();
+    p.Deal({1, 2, 3, 4}); // the solved deal is over already: no second DealOver
+    EXPECT_EQ(p.heard, (std::vector{RoundChange::Dealt, RoundChange::Record}));
+
+    const DealKind kinds[] = {DealKind::Any, DealKind::Any, DealKind::Any};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        EXPECT_EQ(p.round->Record().Deals()[i].kind, kinds[i]);
+    }
+    p.round->SetKind(Level::Easy);
+    p.Deal({1, 2, 3, 4});
+    EXPECT_EQ(p.round->Record().Deals().back().kind, DealKind::AtLevel);
+    p.round->ChooseNext({3, 3, 8, 8});
+    p.Deal({});
+    EXPECT_EQ(p.round->Record().Deals().back().kind, DealKind::Chosen);
+}
+
+// The day's five deals come one after another, whatever the kind, as the
+// table shows them; then the kind again.
+TEST(Round, DailyDealsThenTheKindAgain) {
+    Played p;
+    p.round->SetKind(Level::Easy);
+    const LocalDate day = *ParseDate("2026-12-14");
+    p.round->StartDaily(day);
+    EXPECT_EQ(p.round->DailyLeft(), DailyDealCount);
+    const auto expected = DailyDeals(day, RuleSet::Game);
+    for (int i = 0; i < DailyDealCount; ++i) {
+        SCOPED_TRACE(i);
+        p.Deal({});
+        EXPECT_EQ(p.round->CardsFromLeft(), expected[static_cast<std::size_t>(i)].cards);
+        const DealEntry& deal = p.round->Record().Deals().back();
+        EXPECT_EQ(deal.kind, DealKind::Daily);
+        ASSERT_TRUE(deal.daily.has_value());
+        EXPECT_EQ(deal.daily->index, i);
+        EXPECT_EQ(deal.level, expected[static_cast<std::size_t>(i)].level);
+    }
+    EXPECT_EQ(p.round->DailyLeft(), 0);
+    p.Deal({1, 2, 3, 4});
+    EXPECT_EQ(p.round->Record().Deals().back().kind, DealKind::AtLevel);
 }
 
 TEST(Round, ListenersStopWhenAsked) {
