@@ -30,6 +30,8 @@ DealKindMenu::DealKindMenu(QMenuBar* bar, Round& round) : QObject(bar) {
     menu_->addSeparator();
     chooseCards_ = menu_->addAction(tr("自选四张牌(&C)..."));
     chooseCards_->setObjectName(QStringLiteral("N_ChooseCards"));
+    daily_ = menu_->addAction(tr("今日五局(&T)"));
+    daily_->setObjectName(QStringLiteral("N_Daily"));
     menu_->addSeparator();
     auto* rulesGroup = new QActionGroup(this);
     const auto addRules = [this, &round, rulesGroup](const QString& text, const char* name,

@@ -34,6 +34,7 @@ class DealKindMenu : public QObject {
     DealKindMenu(QMenuBar* bar, Round& round);
 
     QAction* ChooseCards() const { return chooseCards_; }
+    QAction* Daily() const { return daily_; }
 
   private:
     void ShowKind(std::optional<Level> kind);
@@ -42,6 +43,7 @@ class DealKindMenu : public QObject {
     QMenu* menu_ = nullptr;
     QActionGroup* group_ = nullptr;
     QAction* chooseCards_ = nullptr;
+    QAction* daily_ = nullptr;
     std::vector<std::pair<std::optional<Level>, QAction*>> kinds_;
     std::vector<std::pair<RuleSet, QAction*>> rules_;
 };

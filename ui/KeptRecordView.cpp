@@ -86,7 +86,7 @@ QString Table(const QStringList& headers, const std::vector<QStringList>& rows) 
 
 KeptRecordView::KeptRecordView(QWidget* parent) : QWidget(parent) {
     Lab_Empty = new QLabel(this);
-    Lab_Empty->setObjectName(QStringLiteral("Lab_Empty"));
+    Lab_Empty->setObjectName(QStringLiteral("Lab_NothingKept"));
     Lab_Empty->setAlignment(Qt::AlignCenter);
     Lab_Empty->setWordWrap(true);
 

@@ -2,6 +2,8 @@
 #include "CardPictures.h"
 #include "ExpressionCodePage.h"
 #include "Language.h"
+#include "RecordKeeper.h"
+#include "StoreTexts.h"
 #include "U_Quorvel.h"
 #include "U_help.h"
 #include "WindowLook.h"
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -89,6 +93,19 @@ int main(int argc, char* argv[]) {
     TFrm_Point Frm_Point;
     TFrm_Help Frm_Help;
     Frm_Point.SetRulesWindow(&Frm_Help);
+    // The record and the choices, unless --no-record: then nothing is read
+    // or written. The store opens when a deal first ends, not now.
+    const bool keep = !QApplication::arguments().contains(QStringLiteral("--no-record"));
+    auto keeper = std::make_unique<quorvel::RecordKeeper>(
+        Frm_Point.PlayedRound(), keep ? std::optional(quorvel::DefaultStorePath()) : std::nullopt);
+    keeper->onFault = [](quorvel::StoreFault fault) {
+        const QString line = QStringLiteral("quorvel: %1\n")
+                                 .arg(quorvel::StoreFaultText(
+                                     fault, QString::fromStdString(quorvel::DefaultStorePath())));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+    };
+    keeper->RestoreChoices();
+    Frm_Point.SetKeeper(std::move(keeper));
     if (!codePage.Available()) {
         std::fputs("quorvel: this Qt cannot write GBK, the code page of the expressions "
                    "(Qt was built without ICU)\n",

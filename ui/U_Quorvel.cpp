@@ -15,6 +15,7 @@
 #include "GameTexts.h"
 #include "MessageBoxes.h"
 #include "PhaseTimer.h"
+#include "RecordKeeper.h"
 #include "U_help.h"
 #include "U_record.h"
 #include "UnitFormAbout.h"
@@ -97,7 +98,9 @@ TFrm_Point::TFrm_Point(std::unique_ptr<quorvel::PhaseTimer> timer,
     Guarded(this, [this] { FormCreate(this); });
 }
 
-TFrm_Point::~TFrm_Point() = default;
+TFrm_Point::~TFrm_Point() {
+    recordWindow_.reset(); // before the keeper it tells
+}
 
 void TFrm_Point::ApplyFonts() {
     // The window font; the menu bar and the message boxes keep the system's.
@@ -131,6 +134,7 @@ void TFrm_Point::ConnectHandlers() {
     Bind(this, ui->N_Hint, &QAction::triggered, &TFrm_Point::N_HintClick);
     Bind(this, ui->N_Record, &QAction::triggered, &TFrm_Point::N_RecordClick);
     Bind(this, dealKinds_->ChooseCards(), &QAction::triggered, &TFrm_Point::N_ChooseCardsClick);
+    Bind(this, dealKinds_->Daily(), &QAction::triggered, &TFrm_Point::N_DailyClick);
     Bind(this, ui->But_ReSet, &QPushButton::clicked, &TFrm_Point::But_ReSetClick);
     Bind(this, ui->Btn_Calc, &QPushButton::clicked, &TFrm_Point::Btn_CalcClick);
     Bind(this, Tim_Point, &quorvel::PhaseTimer::Tick, &TFrm_Point::Tim_PointTimer);
@@ -144,6 +148,8 @@ void TFrm_Point::ConnectHandlers() {
         session.release();
         if (!CanClose) {
             session.cancel();
+        } else {
+            Closing();
         }
     });
 }
@@ -250,6 +256,23 @@ void TFrm_Point::N_ChooseCardsClick(QObject*) {
     }
     round_.ForgetChosen();
     ui->E_Point->clear();
+}
+
+// The day's deals through the deal's own steps, as the chosen cards are.
+void TFrm_Point::N_DailyClick(QObject*) {
+    round_.StartDaily(quorvel::Today());
+    ClickN_Start();
+    ui->E_Point->clear();
+}
+
+void TFrm_Point::SetKeeper(std::unique_ptr<quorvel::RecordKeeper> keeper) {
+    keeper_ = std::move(keeper);
+}
+
+void TFrm_Point::Closing() {
+    if (keeper_) {
+        Guarded(this, [this] { keeper_->KeepOnTable(); });
+    }
 }
 
 void TFrm_Point::N_GameRuClick(QObject*) {
@@ -363,7 +386,7 @@ void TFrm_Point::N_HintClick(QObject*) {
 
 void TFrm_Point::N_RecordClick(QObject*) {
     if (!recordWindow_) {
-        recordWindow_ = std::make_unique<TFrm_Record>(round_);
+        recordWindow_ = std::make_unique<TFrm_Record>(round_, keeper_.get());
     }
     recordWindow_->ShowBeside(*this);
 }
@@ -383,6 +406,7 @@ void TFrm_Point::closeEvent(QCloseEvent* event) {
     bool CanClose = true;
     Guarded(this, [&] { FormCloseQuery(this, CanClose); });
     if (CanClose) {
+        Closing();
         event->accept();
     } else {
         event->ignore();

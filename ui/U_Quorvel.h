@@ -28,6 +28,7 @@ class TFrm_Record;
 namespace quorvel {
 class DealKindMenu;
 class LevelMark;
+class RecordKeeper;
 class RulesMark;
 } // namespace quorvel
 
@@ -46,6 +47,11 @@ class TFrm_Point : public QMainWindow {
     // window, and shows the rules in force.
     void SetRulesWindow(TFrm_Help* rules);
 
+    // The record kept across sessions, made for this window's round; none
+    // keeps this session only.
+    void SetKeeper(std::unique_ptr<quorvel::RecordKeeper> keeper);
+    quorvel::Round& PlayedRound() { return round_; }
+
     void FormCreate(QObject* Sender);
     void N_StartClick(QObject* Sender);
     void N_GameRuClick(QObject* Sender);
@@ -60,6 +66,8 @@ class TFrm_Point : public QMainWindow {
     void N_HintClick(QObject* Sender);
     // "Choose cards...": asks for four cards and deals them.
     void N_ChooseCardsClick(QObject* Sender);
+    // "Today's five deals": deals the first of them; the next four follow.
+    void N_DailyClick(QObject* Sender);
     // The record of this session (F4), non-modal like the rules.
     void N_RecordClick(QObject* Sender);
     // A click on a card or its key: types the number the game counts for it.
@@ -99,6 +107,10 @@ class TFrm_Point : public QMainWindow {
 
     // The cards, the seconds, the deal kind, the hint and the record.
     quorvel::Round round_;
+    // Listens to the round, so goes before it; the record window after it.
+    std::unique_ptr<quorvel::RecordKeeper> keeper_;
     // Made when first asked for, so that start-up does not pay for it.
     std::unique_ptr<TFrm_Record> recordWindow_;
+    // The game is closing: the deal on the table is kept as it is.
+    void Closing();
 };

@@ -1,7 +1,11 @@
 #include "U_record.h"
 
+#include "KeptRecordView.h"
+#include "MessageBoxes.h"
 #include "RecordChart.h"
+#include "RecordKeeper.h"
 #include "RecordTexts.h"
+#include "StoreTexts.h"
 #include "WindowLook.h"
 
 #include <QClipboard>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -56,8 +61,8 @@ QString TimeOrDash(const std::optional<std::int32_t>& seconds) {
 
 } // namespace
 
-TFrm_Record::TFrm_Record(quorvel::Round& round, QWidget* parent)
-    : QWidget(parent, Qt::Window), round_(round) {
+TFrm_Record::TFrm_Record(quorvel::Round& round, quorvel::RecordKeeper* keeper, QWidget* parent)
+    : QWidget(parent, Qt::Window), round_(round), keeper_(keeper) {
     setObjectName(QStringLiteral("Frm_Record"));
     setFont(quorvel::WindowFont());
     // Closing the main window ends the program even while the record is open.
@@ -93,18 +98,66 @@ TFrm_Record::TFrm_Record(quorvel::Round& round, QWidget* parent)
     Btn_Close = new QPushButton(this);
     Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
 
+    Btn_Forget = new QPushButton(this);
+    Btn_Forget->setObjectName(QStringLiteral("Btn_Forget"));
+    Lab_Status = new QLabel(this);
+    Lab_Status->setObjectName(QStringLiteral("Lab_Status"));
+    Lab_Status->setWordWrap(true);
+    Lab_Status->hide();
+
+    // This session on one page, every session on the other.
+    auto* session = new QWidget;
+    auto* sessionLayout = new QVBoxLayout(session);
+    sessionLayout->setContentsMargins(0, 0, 0, 0);
+    sessionLayout->addWidget(Lab_Empty, 1);
+    sessionLayout->addWidget(Tree_Totals);
+    sessionLayout->addWidget(Chart);
+    sessionLayout->addWidget(Tree_Deals, 1);
+    AllTime = new quorvel::KeptRecordView;
+    AllTime->setObjectName(QStringLiteral("AllTime"));
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->addTab(session, QString());
+    Tabs->addTab(AllTime, QString());
+    Tabs->setTabVisible(1, keeper_ && !keeper_->Off());
+    Btn_Forget->setVisible(keeper_ && !keeper_->Off());
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Lab_Memory, 1);
+    buttons->addWidget(Btn_Forget);
     buttons->addWidget(Btn_Copy);
     buttons->addWidget(Btn_Close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Lab_Empty, 1);
-    layout->addWidget(Tree_Totals);
-    layout->addWidget(Chart);
-    layout->addWidget(Tree_Deals, 1);
+    layout->addWidget(Tabs, 1);
+    layout->addWidget(Lab_Status);
     layout->addLayout(buttons);
 
     connect(Btn_Copy, &QPushButton::clicked, this, [this] { Btn_CopyClick(Btn_Copy); });
+    connect(Btn_Forget, &QPushButton::clicked, this, [this] { Btn_ForgetClick(Btn_Forget); });
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1) {
+            RefillAllTime(); // read when first looked at, not at start-up
+        }
+        Btn_Copy->setEnabled(page == 1 ? !AllTime->Empty() : !round_.Record().Empty());
+    });
+    if (keeper_) {
+        keeper_->onKept = [this](const quorvel::KeptDeal& deal, bool newBest) {
+            Kept(deal, newBest);
+        };
+        keeper_->onFault = [this, said = keeper_->onFault](quorvel::StoreFault fault) {
+            if (said) {
+                said(fault); // standard error, as before the window was made
+            }
+            Lab_Status->setText(
+                quorvel::StoreFaultText(fault, QString::fromStdString(keeper_->Path())));
+            Lab_Status->show();
+        };
+        if (const auto fault = keeper_->Fault()) {
+            Lab_Status->setText(
+                quorvel::StoreFaultText(*fault, QString::fromStdString(keeper_->Path())));
+            Lab_Status->show();
+        }
+    }
     connect(Btn_Close, &QPushButton::clicked, this, &QWidget::close);
 
     SetTexts();
@@ -119,12 +172,64 @@ TFrm_Record::TFrm_Record(quorvel::Round& round, QWidget* parent)
 
 TFrm_Record::~TFrm_Record() {
     round_.StopListening(listener_);
+    if (keeper_) {
+        keeper_->onKept = nullptr;
+        keeper_->onFault = nullptr;
+    }
+}
+
+void TFrm_Record::RefillAllTime() {
+    if (!keeper_ || keeper_->Off()) {
+        return;
+    }
+    AllTime->SetRecord(keeper_->AllTime(), round_.Rules(), quorvel::Today(),
+                       quorvel::MachineLocalDate());
+}
+
+// A new best is said once, here, and marked in the list: no box in the way
+// of play.
+void TFrm_Record::Kept(const quorvel::KeptDeal& deal, bool newBest) {
+    if (Tabs->currentIndex() == 1) {
+        RefillAllTime();
+    }
+    if (newBest && deal.level) {
+        Lab_Status->setText(quorvel::NewBestText(*deal.level, deal.seconds));
+        Lab_Status->show();
+        RefillAllTime();
+        AllTime->MarkNewBest(deal);
+    }
+}
+
+void TFrm_Record::Btn_ForgetClick(QObject* /*Sender*/) {
+    if (!keeper_ || keeper_->Off()) {
+        return;
+    }
+    const quorvel::Message question{
+        tr("忘掉全部记录？所有局的牌、用时、最快纪录和每日五局的成绩都会删除，无法恢复。"
+           "记录文件本身保留。"),
+        tr("忘掉记录"), quorvel::MessageIcon::Question};
+    if (quorvel::ShowMessage(this, question, quorvel::MessageButtons::OkCancel) !=
+        quorvel::MessageResult::Ok) {
+        return;
+    }
+    keeper_->Forget();
+    Lab_Status->hide();
+    RefillAllTime();
 }
 
 void TFrm_Record::SetTexts() {
     setWindowTitle(tr("成绩记录"));
     Lab_Empty->setText(tr("还没有发过牌。每发一局牌，都会记录在这里。"));
-    Lab_Memory->setText(tr("记录只在内存中，不写入磁盘，退出游戏后即消失。"));
+    if (keeper_ && !keeper_->Off()) {
+        //: %1 is the record's file.
+        Lab_Memory->setText(
+            tr("记录保存在%1，只在本机。").arg(QString::fromStdString(keeper_->Path())));
+    } else {
+        Lab_Memory->setText(tr("记录只在内存中，不写入磁盘，退出游戏后即消失。"));
+    }
+    Tabs->setTabText(0, tr("本次"));
+    Tabs->setTabText(1, tr("全部记录"));
+    Btn_Forget->setText(tr("忘掉记录..."));
     Btn_Copy->setText(tr("复制"));
     Btn_Copy->setToolTip(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
     Btn_Close->setText(tr("关闭"));
@@ -228,6 +333,12 @@ void TFrm_Record::ShowBeside(const QWidget& game) {
 }
 
 void TFrm_Record::Btn_CopyClick(QObject* /*Sender*/) {
+    if (Tabs->currentIndex() == 1) {
+        if (!AllTime->Empty()) {
+            QGuiApplication::clipboard()->setText(AllTime->CopyText());
+        }
+        return;
+    }
     if (round_.Record().Empty()) {
         return;
     }

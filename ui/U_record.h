@@ -14,8 +14,14 @@ class QTreeWidget;
 QT_END_NAMESPACE
 
 namespace quorvel {
+class KeptRecordView;
 class RecordChart;
-}
+class RecordKeeper;
+} // namespace quorvel
+
+QT_BEGIN_NAMESPACE
+class QTabWidget;
+QT_END_NAMESPACE
 
 // The main window makes it when first asked for and keeps it; closing it
 // only hides it. It shows the round's record and follows every change of it,
@@ -24,7 +30,10 @@ class TFrm_Record : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TFrm_Record(quorvel::Round& round, QWidget* parent = nullptr);
+    // keeper: the record kept across sessions, shown on a page of its own;
+    // none shows this session only.
+    explicit TFrm_Record(quorvel::Round& round, quorvel::RecordKeeper* keeper = nullptr,
+                         QWidget* parent = nullptr);
     ~TFrm_Record() override;
 
     // Shows the window without blocking and brings it to the front. The
@@ -32,8 +41,11 @@ class TFrm_Record : public QWidget {
     // open, and inside the screen's available area.
     void ShowBeside(const QWidget& game);
 
-    // Puts the list, as tab-separated text with a header line, on the clipboard.
+    // Puts what the page shows, as tab-separated text with a header line, on
+    // the clipboard.
     void Btn_CopyClick(QObject* Sender);
+    // Asks, then removes every kept deal; the file stays.
+    void Btn_ForgetClick(QObject* Sender);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,9 +54,16 @@ class TFrm_Record : public QWidget {
   private:
     void SetTexts();
     void Refill();
+    void RefillAllTime();
+    void Kept(const quorvel::KeptDeal& deal, bool newBest);
 
     quorvel::Round& round_; // listened to, never changed
     int listener_ = 0;
+    quorvel::RecordKeeper* keeper_ = nullptr;
+    QTabWidget* Tabs = nullptr;
+    quorvel::KeptRecordView* AllTime = nullptr;
+    QPushButton* Btn_Forget = nullptr;
+    QLabel* Lab_Status = nullptr; // a new best, or why the record cannot be kept
     QLabel* Lab_Empty = nullptr;
     QTreeWidget* Tree_Totals = nullptr;
     quorvel::RecordChart* Chart = nullptr;

@@ -153,15 +153,16 @@ void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     QMenu* menu = bar[5]->menu();
     QVERIFY(menu);
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 9);
-    const QStringList names{"N_AnyDeal",     "N_Easy", "N_Medium",    "N_Hard",      "",
-                            "N_ChooseCards", "",       "N_GameRules", "N_UsualRules"};
+    QCOMPARE(items.size(), 10);
+    const QStringList names{"N_AnyDeal",     "N_Easy",  "N_Medium", "N_Hard",      "",
+                            "N_ChooseCards", "N_Daily", "",         "N_GameRules", "N_UsualRules"};
     const QStringList texts{"不限难度(&A)",
                             "简单(&E)",
                             "中等(&M)",
                             "困难(&H)",
                             "",
                             "自选四张牌(&C)...",
+                            "今日五局(&T)",
                             "",
                             "本游戏规则(&G)",
                             "通常规则：分数，J、Q、K为11、12、13(&U)"};
@@ -178,9 +179,10 @@ void DealKindsTest::menuOffersTheKindsAndChooseCards() {
     }
     QVERIFY(items[0]->actionGroup()->isExclusive());
     QVERIFY(!items[5]->isCheckable());
-    QVERIFY(items[7]->isChecked() && !items[8]->isChecked());
-    QVERIFY(items[7]->actionGroup() && items[7]->actionGroup() == items[8]->actionGroup());
-    QVERIFY(items[7]->actionGroup() != items[0]->actionGroup());
+    QVERIFY(!items[6]->isCheckable());
+    QVERIFY(items[8]->isChecked() && !items[9]->isChecked());
+    QVERIFY(items[8]->actionGroup() && items[8]->actionGroup() == items[9]->actionGroup());
+    QVERIFY(items[8]->actionGroup() != items[0]->actionGroup());
     // Picking one unpicks the other.
     items[3]->trigger();
     QVERIFY(items[3]->isChecked() && !items[0]->isChecked());

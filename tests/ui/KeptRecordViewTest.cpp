@@ -97,7 +97,7 @@ struct View {
         bests = view.findChild<QTreeWidget*>(QStringLiteral("Tree_Bests"));
         daily = view.findChild<QTreeWidget*>(QStringLiteral("Tree_Daily"));
         days = view.findChild<QLabel*>(QStringLiteral("Lab_Days"));
-        empty = view.findChild<QLabel*>(QStringLiteral("Lab_Empty"));
+        empty = view.findChild<QLabel*>(QStringLiteral("Lab_NothingKept"));
     }
     bool Found() const { return bests && daily && days && empty; }
     KeptRecordView view;

@@ -721,6 +721,31 @@ Level: %2.</translation>
         <source>局数</source>
         <translation>Played</translation>
     </message>
+    <message>
+        <source>忘掉全部记录？所有局的牌、用时、最快纪录和每日五局的成绩都会删除，无法恢复。记录文件本身保留。</source>
+        <translation>Forget the whole record? Every deal with its cards and times, the best times and the daily results will be removed for good. The record file itself stays.</translation>
+    </message>
+    <message>
+        <source>忘掉记录</source>
+        <translation>Forget the record</translation>
+    </message>
+    <message>
+        <source>记录保存在%1，只在本机。</source>
+        <extracomment>%1 is the record&apos;s file.</extracomment>
+        <translation>The record is kept in %1, on this computer only.</translation>
+    </message>
+    <message>
+        <source>本次</source>
+        <translation>This session</translation>
+    </message>
+    <message>
+        <source>全部记录</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>忘掉记录...</source>
+        <translation>Forget the record...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DealKindMenu</name>
@@ -755,6 +780,10 @@ Level: %2.</translation>
     <message>
         <source>通常规则：分数，J、Q、K为11、12、13(&amp;U)</source>
         <translation>&amp;Usual rules: fractions, J, Q, K are 11, 12, 13</translation>
+    </message>
+    <message>
+        <source>今日五局(&amp;T)</source>
+        <translation>&amp;Today&apos;s five deals</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,172 @@
+// The record kept as the round plays, against real SQLite files in a
+// temporary folder: each ended deal before the next is drawn, the deal on the
+// table at close, the choices, new bests, a game that keeps nothing, and a
+// file that is not a record.
+#include "RecordKeeper.h"
+
+#include "ScriptedRandom.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+struct Played {
+    explicit Played(const QTemporaryDir& dir, bool keep = true) {
+        auto source = std::make_unique<ScriptedRandom>();
+        random = source.get();
+        round = std::make_unique<Round>(std::move(source), [this] { return now; });
+        keeper = std::make_unique<RecordKeeper>(
+            *round,
+            keep ? std::optional(dir.filePath("data/record.sqlite").toStdString()) : std::nullopt,
+            dir.filePath("config/quorvel.conf").toStdString());
+    }
+    void Deal(const std::vector<int>& draws) {
+        random->Queue(draws);
+        round->StartDeal();
+        round->DrawDeal();
+    }
+    void Solve(const char* answer, int seconds) {
+        while (round->Seconds() < seconds) {
+            round->Tick();
+        }
+        QVERIFY(round->Check(answer).Success());
+    }
+    ScriptedRandom* random = nullptr;
+    std::int64_t now = 1797292000;
+    std::unique_ptr<Round> round;
+    std::unique_ptr<RecordKeeper> keeper;
+};
+
+std::vector<KeptDeal> ReadBack(const QTemporaryDir& dir) {
+    Store store(dir.filePath("data/record.sqlite").toStdString());
+    return store.ReadAll();
+}
+
+} // namespace
+
+class RecordKeeperTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keepsEachDealAsItEnds();
+    void choicesComeBack();
+    void newBestIsSaid();
+    void noRecordTouchesNothing();
+    void unreadableFileIsLeftAlone();
+};
+
+void RecordKeeperTest::keepsEachDealAsItEnds() {
+    QTemporaryDir dir;
+    {
+        Played p(dir);
+        int keptWhenDrawn = -1;
+        p.round->Listen([&](RoundChange change) {
+            if (change == RoundChange::Dealt) {
+                keptWhenDrawn = static_cast<int>(ReadBack(dir).size());
+            }
+        });
+        p.Deal({1, 2, 3, 4});
+        QCOMPARE(keptWhenDrawn, 0);
+        p.Deal({3, 3, 8, 8}); // the first is over before the second is drawn
+        QCOMPARE(keptWhenDrawn, 1);
+        p.Solve("(3+8)/3*8", 7);
+        QCOMPARE(ReadBack(dir).size(), size_t(2)); // kept before any next deal
+        p.Deal({6, 6, 6, 6});
+        p.keeper->KeepOnTable(); // the game closes
+    }
+    const std::vector<KeptDeal> kept = ReadBack(dir);
+    QCOMPARE(kept.size(), size_t(3));
+    QCOMPARE(kept[0].end, DealEnd::DealtAgain);
+    QCOMPARE(kept[1].end, DealEnd::Solved);
+    QCOMPARE(kept[1].seconds, 7);
+    QCOMPARE(kept[1].cards, (std::array<std::int32_t, CardCount>{8, 8, 3, 3}));
+    QCOMPARE(kept[2].end, DealEnd::OnTable);
+
+    // The next game sees them all, and follows its own in memory.
+    Played next(dir);
+    QCOMPARE(next.keeper->AllTime().size(), size_t(3));
+    next.Deal({1, 2, 3, 4});
+    next.Solve("1*2*3*4", 3);
+    QCOMPARE(next.keeper->AllTime().size(), size_t(4));
+    QCOMPARE(ReadBack(dir).size(), size_t(4));
+    QVERIFY(next.keeper->Forget());
+    QVERIFY(next.keeper->AllTime().empty());
+    QVERIFY(ReadBack(dir).empty());
+    QVERIFY(QFile::exists(dir.filePath("data/record.sqlite"))); // the file stays
+}
+
+void RecordKeeperTest::choicesComeBack() {
+    QTemporaryDir dir;
+    {
+        Played p(dir);
+        p.round->SetKind(Level::Hard);
+        p.round->SetRules(RuleSet::Usual);
+    }
+    Played next(dir);
+    QCOMPARE(next.round->Kind(), std::optional<Level>()); // not before they are restored
+    QCOMPARE(next.round->NextRules(), RuleSet::Game);
+    next.keeper->RestoreChoices();
+    QCOMPARE(next.round->Kind(), std::optional<Level>(Level::Hard));
+    QCOMPARE(next.round->NextRules(), RuleSet::Usual);
+}
+
+void RecordKeeperTest::newBestIsSaid() {
+    QTemporaryDir dir;
+    Played p(dir);
+    std::vector<bool> said;
+    p.keeper->onKept = [&](const KeptDeal& deal, bool newBest) {
+        if (deal.end == DealEnd::Solved) {
+            said.push_back(newBest);
+        }
+    };
+    for (const int seconds : {20, 30, 10}) {
+        p.Deal({1, 2, 3, 4});
+        p.Solve("1*2*3*4", seconds);
+    }
+    QCOMPARE(said, (std::vector<bool>{true, false, true}));
+}
+
+void RecordKeeperTest::noRecordTouchesNothing() {
+    QTemporaryDir dir;
+    Played p(dir, false);
+    QVERIFY(p.keeper->Off());
+    p.round->SetKind(Level::Easy);
+    p.Deal({1, 2, 3, 4});
+    p.Solve("1*2*3*4", 2);
+    p.keeper->KeepOnTable();
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void RecordKeeperTest::unreadableFileIsLeftAlone() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("data"));
+    const QByteArray notARecord = "my notes, not a database\n";
+    {
+        QFile file(dir.filePath("data/record.sqlite"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notARecord);
+    }
+    Played p(dir);
+    int faults = 0;
+    p.keeper->onFault = [&](StoreFault fault) {
+        ++faults;
+        QCOMPARE(fault, StoreFault::NotADatabase);
+    };
+    p.Deal({1, 2, 3, 4});
+    p.Solve("1*2*3*4", 2); // the game goes on
+    p.Deal({3, 3, 8, 8});
+    QCOMPARE(faults, 1);                             // said once
+    QCOMPARE(p.keeper->AllTime().size(), size_t(1)); // this session's, as far as it went
+    QFile file(dir.filePath("data/record.sqlite"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), notARecord);
+}
+
+QTEST_MAIN(RecordKeeperTest)
+#include "RecordKeeperTest.moc"
