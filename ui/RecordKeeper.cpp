@@ -45,7 +45,7 @@ RecordKeeper::RecordKeeper(Round& round, std::optional<std::string> path, std::s
         if (change == RoundChange::DealOver && round_.LastOver()) {
             Keep(*round_.LastOver());
         }
-        if (!off_ && (change == RoundChange::Kind || change == RoundChange::Rules)) {
+        if (!off_ && !restoring_ && (change == RoundChange::Kind || change == RoundChange::Rules)) {
             Choices choices;
             choices.kind = round_.Kind() ? DealKind::AtLevel : DealKind::Any;
             choices.level = round_.Kind();
@@ -64,8 +64,10 @@ void RecordKeeper::RestoreChoices() {
         return;
     }
     const Choices choices = LoadChoices(choicesFile_);
+    restoring_ = true; // what is read back need not be written again
     round_.SetKind(choices.kind == DealKind::AtLevel ? choices.level : std::nullopt);
     round_.SetRules(choices.rules);
+    restoring_ = false;
 }
 
 void RecordKeeper::Keep(const KeptDeal& deal) {

@@ -64,6 +64,7 @@ class RecordKeeper {
     int listener_ = 0;
     std::optional<std::vector<KeptDeal>> all_;
     bool fromSession_ = false; // all_ began as this session's deals
+    bool restoring_ = false;
 };
 
 } // namespace quorvel

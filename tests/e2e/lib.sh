@@ -102,9 +102,12 @@ close_box() {
 
 # Starts the game with the settings given as NAME=VALUE (the language
 # settings not given are unset) at the scale in scale, and sets game to its
-# process and main to its main window.
+# process and main to its main window. Its record and choices go to folders
+# of this run (data and config under work, unless the caller's settings name
+# others), never to the user's.
 start_game() {
-  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG QT_SCALE_FACTOR="$scale" "$@" \
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG QT_SCALE_FACTOR="$scale" \
+    XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" "$@" \
     "$prefix/games/quorvel" >"$work/game.log" 2>&1 &
   game=$!
   pids+=("$game")

@@ -6,7 +6,9 @@
 
 #include "ScriptedRandom.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,9 +113,13 @@ void RecordKeeperTest::choicesComeBack() {
     Played next(dir);
     QCOMPARE(next.round->Kind(), std::optional<Level>()); // not before they are restored
     QCOMPARE(next.round->NextRules(), RuleSet::Game);
+    const QString file = dir.filePath("config/quorvel.conf");
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::qSleep(20);
     next.keeper->RestoreChoices();
     QCOMPARE(next.round->Kind(), std::optional<Level>(Level::Hard));
     QCOMPARE(next.round->NextRules(), RuleSet::Usual);
+    QCOMPARE(QFileInfo(file).lastModified(), written); // read, not written again
 }
 
 void RecordKeeperTest::newBestIsSaid() {
