@@ -66,15 +66,17 @@ click_answer() {
 
 # Plays the three deals and checks the copied record. $1 is Chinese or English.
 play_session() {
-  local language=$1 title correct hint header solvedWord skippedWord playingWord levels
+  local language=$1 title correct hint header solvedWord skippedWord playingWord levels rulesWord
   if [[ $language == Chinese ]]; then
     title=成绩记录 correct=正确 hint=参考答案
-    header=$'序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数'
+    header=$'序号\t牌\t难度\t结果\t用时(秒)\t答错次数\t提示次数\t规则'
     solvedWord=已解出 skippedWord=已跳过 playingWord=进行中 levels='简单|中等|困难|各用一次无解'
+    rulesWord=本游戏规则
   else
     title='Session record' correct=Correct hint=Hint
-    header=$'#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints'
+    header=$'#\tCards\tLevel\tResult\tTime (s)\tWrong answers\tHints\tRules'
     solvedWord=Solved skippedWord=Skipped playingWord='In progress' levels='Easy|Medium|Hard|No answer with each card once'
+    rulesWord="This game's rules"
   fi
   deal=()
   skipped=0
@@ -139,6 +141,7 @@ play_session() {
     # Tabs are white space to read: empty cells would vanish.
     IFS='|' read -r -a cells <<<"${line//$'\t'/|}"
     [[ ${cells[0]} == "$n" ]] || fail "row $n is numbered '${cells[0]}'"
+    [[ ${cells[7]} == "$rulesWord" ]] || fail "row $n: rules '${cells[7]}', expected $rulesWord"
     read -r kind <<<"${want%% *}"
     case $kind in
     solved)
