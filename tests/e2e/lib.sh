@@ -200,3 +200,13 @@ level_of() {
   out=$("$prefix/games/quorvel-solve" --level "$@" 2>/dev/null) || { echo none; return; }
   echo "${out%%$'\t'*}"
 }
+# The faces of cards $@ (Cards[0], the rightmost, first, as read_cards reads
+# them) as the record lists them, from the left of the table: A 5 J 10.
+faces() {
+  local out=() v
+  for v in "$@"; do
+    case $v in 1) v=A ;; 11) v=J ;; 12) v=Q ;; 13) v=K ;; esac
+    out=("$v" "${out[@]}")
+  done
+  echo "${out[*]}"
+}

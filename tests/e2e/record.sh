@@ -23,16 +23,6 @@ deal_solvable() {
   deal_with_answers 1 1000
   ((skipped += deals_dealt))
 }
-# The faces of cards $@ (Cards[0], the rightmost, first, as read_cards reads
-# them) as the record lists them, from the left of the table: A 5 J 10.
-faces() {
-  local out=() v
-  for v in "$@"; do
-    case $v in 1) v=A ;; 11) v=J ;; 12) v=Q ;; 13) v=K ;; esac
-    out=("$v" "${out[@]}")
-  done
-  echo "${out[*]}"
-}
 # Clicks card place $1 (0 for Cards[0], the rightmost) in the main window.
 click_card() {
   local x y left=(493 333 173 13)
