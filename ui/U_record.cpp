@@ -346,17 +346,44 @@ void TFrm_Record::Btn_CopyClick(QObject* /*Sender*/) {
 }
 
 // Ctrl+C reaches the window from the lists and the buttons alike: none of
-// them takes it.
+// them takes it. So do Ctrl+Tab and Ctrl+PgDown (and back with Ctrl+Shift+Tab
+// and Ctrl+PgUp), which the pages' own bar hears only while the focus is on a
+// page, and an empty session page has nothing to focus.
 void TFrm_Record::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         Btn_CopyClick(this);
         return;
+    }
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int key = event->key();
+        const int step = key == Qt::Key_Tab || key == Qt::Key_PageDown     ? 1
+                         : key == Qt::Key_Backtab || key == Qt::Key_PageUp ? -1
+                                                                           : 0;
+        if (step != 0) {
+            TurnPage(step);
+            return;
+        }
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The next shown page, round the end; a hidden page is passed over.
+void TFrm_Record::TurnPage(int step) {
+    const int count = Tabs->count();
+    for (int page = Tabs->currentIndex() + step;; page += step) {
+        page = (page + count) % count;
+        if (page == Tabs->currentIndex()) {
+            return;
+        }
+        if (Tabs->isTabVisible(page)) {
+            Tabs->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 void TFrm_Record::changeEvent(QEvent* event) {

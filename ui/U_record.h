@@ -55,6 +55,7 @@ class TFrm_Record : public QWidget {
     void SetTexts();
     void Refill();
     void RefillAllTime();
+    void TurnPage(int step);
     void Kept(const quorvel::KeptDeal& deal, bool newBest);
 
     quorvel::Round& round_; // listened to, never changed

@@ -4,11 +4,16 @@
 // file that is not a record.
 #include "RecordKeeper.h"
 
+#include "KeptRecordView.h"
+#include "U_record.h"
+
 #include "ScriptedRandom.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +66,7 @@ class RecordKeeperTest : public QObject {
     void newBestIsSaid();
     void noRecordTouchesNothing();
     void unreadableFileIsLeftAlone();
+    void recordPagesTurnByKeys();
 };
 
 void RecordKeeperTest::keepsEachDealAsItEnds() {
@@ -172,6 +178,40 @@ void RecordKeeperTest::unreadableFileIsLeftAlone() {
     QFile file(dir.filePath("data/record.sqlite"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), notARecord);
+}
+
+// With the focus on a button (an empty session page has nothing else to
+// focus), the keys turn the pages; a game that keeps nothing has one page.
+void RecordKeeperTest::recordPagesTurnByKeys() {
+    QTemporaryDir dir;
+    {
+        Played before(dir);
+        before.Deal({1, 2, 3, 4});
+        before.Solve("1*2*3*4", 9);
+    }
+    for (const bool keep : {true, false}) {
+        Played p(dir, keep);
+        TFrm_Record window(*p.round, p.keeper.get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("Tabs"));
+        auto* allTime = window.findChild<KeptRecordView*>(QStringLiteral("AllTime"));
+        auto* close = window.findChild<QPushButton*>(QStringLiteral("Btn_Close"));
+        QVERIFY(tabs && allTime && close);
+        close->setFocus();
+        const std::vector<std::pair<QKeySequence, int>> steps{
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), keep ? 1 : 0},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), 0},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), keep ? 1 : 0},
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), 0}, // round the end
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), keep ? 1 : 0},
+        };
+        for (const auto& [keys, page] : steps) {
+            QTest::keySequence(close, keys);
+            QCOMPARE(tabs->currentIndex(), page);
+        }
+        QCOMPARE(allTime->Empty(), !keep); // read when turned to
+    }
 }
 
 QTEST_MAIN(RecordKeeperTest)
