@@ -28,6 +28,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # a real X server for the end-to-end test, and what drives and looks at it
   xvfb xauth xdotool x11-utils imagemagick openbox libx11-dev xclip
+  sqlite3                           # reads the record file in the package's own test
   # packaging: the Debian build, its checker, the manual pages, the desktop files
   debhelper lintian man-db groff-base desktop-file-utils appstream dpkg-dev file
 )

@@ -16,7 +16,7 @@ declare -A package_of=(
   [Xvfb]=xvfb [xvfb-run]=xvfb [xauth]=xauth [openbox]=openbox [xdotool]=xdotool
   [xclip]=xclip [xprop]=x11-utils [xwininfo]=x11-utils [xdpyinfo]=x11-utils
   [import]=imagemagick [convert]=imagemagick [compare]=imagemagick
-  [desktop-file-validate]=desktop-file-utils [appstreamcli]=appstream
+  [desktop-file-validate]=desktop-file-utils [appstreamcli]=appstream [sqlite3]=sqlite3
 )
 # What every Debian root has (its Essential and required packages: bash,
 # coreutils, dpkg, findutils, grep, mawk, sed).
