@@ -158,8 +158,17 @@ struct Store::Impl {
     bool opened = false;
     bool usable = false; // open, readable, and not given up on
     std::optional<StoreFault> fault;
+    std::optional<qlonglong> readVersion; // data_version at the last ReadAll
 
     ~Impl() { Close(); }
+
+    std::optional<qlonglong> DataVersion() const {
+        QSqlQuery query(Database());
+        if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
+            return std::nullopt;
+        }
+        return query.value(0).toLongLong();
+    }
 
     QSqlDatabase Database() const { return QSqlDatabase::database(connection, false); }
 
@@ -437,6 +446,9 @@ std::vector<KeptDeal> Store::ReadAll() {
     if (!Open()) {
         return deals;
     }
+    // Taken before the rows: a change made while they are read is seen as a
+    // change afterwards.
+    impl_->readVersion = impl_->DataVersion();
     QSqlQuery query(impl_->Database());
     query.setForwardOnly(true);
     // Qt hands over one value at a time, each a QVariant: the small codes of
@@ -506,6 +518,14 @@ std::vector<KeptDeal> Store::ReadAll() {
         impl_->ReportError(query.lastError());
     }
     return deals;
+}
+
+bool Store::ChangedElsewhere() {
+    if (!impl_->readVersion || !impl_->usable) {
+        return false;
+    }
+    const std::optional<qlonglong> now = impl_->DataVersion();
+    return now && *now != *impl_->readVersion;
 }
 
 bool Store::Forget() {

@@ -80,6 +80,12 @@ class Store {
     // Every kept deal, in the order written; empty when off or unreadable.
     std::vector<KeptDeal> ReadAll();
 
+    // Whether another connection (another game's, on the same file) has
+    // changed the file since the last ReadAll: SQLite's data_version, which
+    // this connection's own writes leave alone. False before the first
+    // ReadAll and when the store is off or broken.
+    bool ChangedElsewhere();
+
     // Removes every deal (the rows; the file stays); true when done.
     bool Forget();
 

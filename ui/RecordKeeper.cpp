@@ -110,6 +110,13 @@ const std::vector<KeptDeal>& RecordKeeper::AllTime() {
     return *all_;
 }
 
+const std::vector<KeptDeal>& RecordKeeper::AllTimeNow() {
+    if (all_ && !fromSession_ && store_.ChangedElsewhere()) {
+        all_.reset();
+    }
+    return AllTime();
+}
+
 bool RecordKeeper::Forget() {
     if (off_ || !store_.Forget()) {
         return false;

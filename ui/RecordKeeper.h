@@ -42,6 +42,9 @@ class RecordKeeper {
     // for and followed in memory from then on; the session's own deals when
     // the record cannot be read.
     const std::vector<KeptDeal>& AllTime();
+    // The same, read again first when another game running at once has
+    // changed the file since: for the record window, which shows it.
+    const std::vector<KeptDeal>& AllTimeNow();
 
     // Removes every kept deal (the file stays) and starts the list over.
     bool Forget();

@@ -182,7 +182,7 @@ void TFrm_Record::RefillAllTime() {
     if (!keeper_ || keeper_->Off()) {
         return;
     }
-    AllTime->SetRecord(keeper_->AllTime(), round_.Rules(), quorvel::Today(),
+    AllTime->SetRecord(keeper_->AllTimeNow(), round_.Rules(), quorvel::Today(),
                        quorvel::MachineLocalDate());
 }
 

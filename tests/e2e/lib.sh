@@ -128,7 +128,9 @@ wait_game_ends() {
 # What Ctrl+C copies from the window that has the focus (a message box copies
 # its caption, text and buttons between dashed lines).
 copied_text() {
-  printf '' | xclip -selection clipboard
+  # xclip stays behind to own the emptied clipboard until the game takes it:
+  # its output must not hold this command substitution open.
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
   key ctrl+c
   sleep 0.3
   xclip -o -selection clipboard 2>/dev/null || true

@@ -175,6 +175,26 @@ TEST(Store, ForgetRemovesRowsKeepsFile) {
     EXPECT_EQ(Store(path).ReadAll().size(), 1u);
 }
 
+// A second game on the same file: its writes are seen as changes, the
+// store's own are not, and reading again starts over.
+TEST(Store, SeesWritesOfAnotherGame) {
+    TempFolder folder;
+    const std::string path = folder / "record.sqlite";
+    Store mine(path);
+    Store other(path);
+    EXPECT_FALSE(mine.ChangedElsewhere()); // nothing read yet
+    ASSERT_TRUE(mine.Keep(MadeUpDeal(1, 0)));
+    ASSERT_EQ(mine.ReadAll().size(), 1u);
+    ASSERT_TRUE(mine.Keep(MadeUpDeal(1, 1)));
+    EXPECT_FALSE(mine.ChangedElsewhere());
+    ASSERT_TRUE(other.Keep(MadeUpDeal(2, 0)));
+    EXPECT_TRUE(mine.ChangedElsewhere());
+    EXPECT_EQ(mine.ReadAll().size(), 3u);
+    EXPECT_FALSE(mine.ChangedElsewhere());
+    ASSERT_TRUE(other.Forget());
+    EXPECT_TRUE(mine.ChangedElsewhere());
+}
+
 TEST(Store, OffReadsAndWritesNothing) {
     TempFolder folder;
     setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
