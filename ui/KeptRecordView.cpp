@@ -2,6 +2,7 @@
 
 #include "CardWords.h"
 #include "LearningCurve.h"
+#include "RecordLook.h"
 #include "RecordTexts.h"
 #include "StoreTexts.h"
 
@@ -18,32 +19,11 @@ namespace quorvel {
 
 namespace {
 
-constexpr int ColumnPadding = 14;
 // The columns of the best times.
 constexpr int PlaceColumn = 1;
 constexpr int SecondsColumn = 2;
 // Before the place of a row that is new in the best times.
 const QString MarkCharacter = QStringLiteral("★");
-
-QTreeWidget* MakeTable(QWidget* parent) {
-    auto* tree = new QTreeWidget(parent);
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
-    tree->setAllColumnsShowFocus(true);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->header()->setSectionsMovable(false);
-    tree->header()->setStretchLastSection(false);
-    return tree;
-}
-
-void FitColumns(QTreeWidget* tree) {
-    for (int column = 0; column < tree->columnCount(); ++column) {
-        tree->resizeColumnToContents(column);
-        tree->setColumnWidth(column, tree->columnWidth(column) + ColumnPadding);
-    }
-}
 
 QLabel* MakeHeading(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -95,7 +75,7 @@ KeptRecordView::KeptRecordView(QWidget* parent) : QWidget(parent) {
     Lab_Days->setWordWrap(true);
 
     Lab_Bests = MakeHeading(this);
-    Tree_Bests = MakeTable(this);
+    Tree_Bests = MakeRecordList(this);
     Tree_Bests->setObjectName(QStringLiteral("Tree_Bests"));
     Tree_Bests->setColumnCount(static_cast<int>(BestHeaders().size()));
     Lab_Bests->setBuddy(Tree_Bests);
@@ -107,7 +87,7 @@ KeptRecordView::KeptRecordView(QWidget* parent) : QWidget(parent) {
     Lab_Daily = MakeHeading(this);
     Lab_Daily->setObjectName(QStringLiteral("Lab_Daily"));
     Lab_Daily->setWordWrap(true);
-    Tree_Daily = MakeTable(this);
+    Tree_Daily = MakeRecordList(this);
     Tree_Daily->setObjectName(QStringLiteral("Tree_Daily"));
     Tree_Daily->setColumnCount(3);
     Lab_Daily->setBuddy(Tree_Daily);

@@ -1,5 +1,6 @@
 #include "LearningCurve.h"
 
+#include "RecordLook.h"
 #include "RecordTexts.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,8 @@ namespace quorvel {
 
 namespace {
 
-// Room around the plot, as in the session's chart: the seconds on the left,
-// the unit, the legend and the note above, the period labels below.
-constexpr qreal AxisRoom = 40;
-constexpr qreal UnitRoom = 18;
-constexpr qreal TopRoom = UnitRoom + 14;
+// Room below the plot for the period labels, and right of it; left of it and
+// above, the same as on the session's chart (RecordLook.h).
 constexpr qreal LabelLine = 14;
 constexpr qreal LabelRoom = LabelLine + 6;
 constexpr qreal EdgeRoom = 12;
@@ -26,11 +24,6 @@ constexpr qreal EdgeRoom = 12;
 constexpr qreal MaxSpacing = 40;
 // The space kept between two labels.
 constexpr qreal LabelGap = 8;
-constexpr qreal SwatchSize = 9;
-
-qreal OnDevicePixel(qreal x, qreal ratio) {
-    return std::round(x * ratio) / ratio;
-}
 
 } // namespace
 
@@ -194,36 +187,18 @@ void LearningCurveChart::paintEvent(QPaintEvent*) {
     const QColor textColour = colours.color(QPalette::Text);
 
     // The seconds, as on the session's chart.
-    painter.setPen(textColour);
-    for (std::int32_t value = 0; value <= scale.top; value += scale.step) {
-        const qreal y = OnDevicePixel(bottom - plot.height() * value / scale.top, ratio);
-        if (value > 0) {
-            painter.fillRect(QRectF(plot.left(), y - hairline, plot.width(), hairline), gridColour);
-        }
-        painter.drawText(QRectF(0, y - LabelLine / 2, AxisRoom - 6, LabelLine),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
-    }
     //: The unit of the learning curve's axis, above the numbers.
-    painter.drawText(QRectF(0, 0, AxisRoom - 6, UnitRoom), Qt::AlignRight | Qt::AlignVCenter,
-                     QCoreApplication::translate("LearningCurve", "秒"));
+    PaintSeconds(painter, plot, scale.top, scale.step, ratio, textColour, gridColour,
+                 QCoreApplication::translate("LearningCurve", "秒"));
 
     // The legend, right-aligned above the plot, for each level with a point.
-    qreal x = plot.right();
-    for (int level = LevelCount - 1; level >= 0; --level) {
-        if (layout.lines[level].empty()) {
-            continue;
+    std::vector<std::optional<Level>> shown;
+    for (int level = 0; level < LevelCount; ++level) {
+        if (!layout.lines[level].empty()) {
+            shown.push_back(static_cast<Level>(level));
         }
-        const QString name = LevelName(static_cast<Level>(level));
-        const qreal nameWidth = painter.fontMetrics().horizontalAdvance(name);
-        x -= nameWidth;
-        painter.setPen(textColour);
-        painter.drawText(QRectF(x, 0, nameWidth, UnitRoom), Qt::AlignLeft | Qt::AlignVCenter, name);
-        x -= SwatchSize + 4;
-        const qreal swatchTop = OnDevicePixel((UnitRoom - SwatchSize) / 2, ratio);
-        painter.fillRect(QRectF(OnDevicePixel(x, ratio), swatchTop, SwatchSize, SwatchSize),
-                         RecordChart::LevelColour(static_cast<Level>(level)));
-        x -= 12;
     }
+    const qreal x = PaintLegend(painter, plot.right(), ratio, shown);
 
     // What the points are, or, when the oldest do not fit, how many are shown.
     painter.setPen(colours.color(QPalette::PlaceholderText));

@@ -1,5 +1,6 @@
 #include "RecordChart.h"
 
+#include "RecordLook.h"
 #include "RecordTexts.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,9 @@ namespace quorvel {
 
 namespace {
 
-// Room around the plot for the seconds on the left, the unit and the legend
-// above (with a gap, so that the top number of the axis stays clear of the
-// unit), and under each bar its level's letter and the deal's number, in
-// device-independent pixels.
-constexpr qreal AxisRoom = 40;
-constexpr qreal UnitRoom = 18;
-constexpr qreal TopRoom = UnitRoom + 14;
+// Room under each bar for its level's letter and the deal's number, and right
+// of the plot, in device-independent pixels (the room left of it and above
+// is the learning curve's too: RecordLook.h).
 constexpr qreal MarkLine = 14;
 constexpr qreal MarkRoom = 2 * MarkLine + 4;
 constexpr qreal EdgeRoom = 8;
@@ -32,11 +29,6 @@ constexpr qreal MaxSlot = 36;
 constexpr qreal GapShare = 0.3;
 // A bar of 0 seconds still shows.
 constexpr qreal MinBarHeight = 2;
-constexpr qreal SwatchSize = 9;
-
-qreal OnDevicePixel(qreal x, qreal ratio) {
-    return std::round(x * ratio) / ratio;
-}
 
 std::vector<const DealEntry*> ShownSolves(const std::vector<DealEntry>& deals, const QRectF& plot,
                                           std::vector<int>* numbers) {
@@ -208,41 +200,22 @@ void RecordChart::paintEvent(QPaintEvent*) {
     const QColor gridColour = colours.color(QPalette::Midlight);
     const QColor textColour = colours.color(QPalette::Text);
 
-    // The seconds: a line and a number at every step; lines one device pixel
-    // high, filled rather than stroked so that they stay on whole pixels.
-    for (std::int32_t value = 0; value <= scale.top; value += scale.step) {
-        const qreal y = OnDevicePixel(bottom - plot.height() * value / scale.top, ratio);
-        if (value > 0) {
-            painter.fillRect(QRectF(plot.left(), y - hairline, plot.width(), hairline), gridColour);
-        }
-        const QRectF label(0, y - MarkLine / 2, AxisRoom - 6, MarkLine);
-        painter.setPen(textColour);
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
-    }
+    // The seconds: a line and a number at every step.
     //: The unit of the chart's axis, above the numbers.
-    painter.drawText(QRectF(0, 0, AxisRoom - 6, UnitRoom), Qt::AlignRight | Qt::AlignVCenter,
-                     QCoreApplication::translate("RecordChart", "秒"));
+    PaintSeconds(painter, plot, scale.top, scale.step, ratio, textColour, gridColour,
+                 QCoreApplication::translate("RecordChart", "秒"));
 
     const std::vector<ChartBar> bars = LayOutBars(Deals(), plot, ratio);
     // The legend, right-aligned above the plot: a swatch and a name for each
     // group that has a bar.
-    qreal x = plot.right();
-    for (auto level = std::rbegin(RecordGroups); level != std::rend(RecordGroups); ++level) {
-        if (std::none_of(bars.begin(), bars.end(),
-                         [&level](const ChartBar& bar) { return bar.level == *level; })) {
-            continue;
+    std::vector<std::optional<Level>> shown;
+    for (const std::optional<Level>& group : RecordGroups) {
+        if (std::any_of(bars.begin(), bars.end(),
+                        [&group](const ChartBar& bar) { return bar.level == group; })) {
+            shown.push_back(group);
         }
-        const QString name = LevelName(*level);
-        const qreal nameWidth = painter.fontMetrics().horizontalAdvance(name);
-        x -= nameWidth;
-        painter.setPen(textColour);
-        painter.drawText(QRectF(x, 0, nameWidth, UnitRoom), Qt::AlignLeft | Qt::AlignVCenter, name);
-        x -= SwatchSize + 4;
-        const qreal swatchTop = OnDevicePixel((UnitRoom - SwatchSize) / 2, ratio);
-        painter.fillRect(QRectF(OnDevicePixel(x, ratio), swatchTop, SwatchSize, SwatchSize),
-                         LevelColour(*level));
-        x -= 12;
     }
+    const qreal x = PaintLegend(painter, plot.right(), ratio, shown);
 
     for (const ChartBar& bar : bars) {
         painter.fillRect(bar.rect, LevelColour(bar.level));

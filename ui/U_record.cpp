@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "RecordChart.h"
 #include "RecordKeeper.h"
+#include "RecordLook.h"
 #include "RecordTexts.h"
 #include "StoreTexts.h"
 #include "WindowLook.h"
@@ -28,28 +29,6 @@ using quorvel::RecordTotals;
 namespace {
 
 constexpr QSize StartSize(600, 560);
-constexpr int ColumnPadding = 14;
-
-QTreeWidget* MakeTable(QWidget* parent) {
-    auto* tree = new QTreeWidget(parent);
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
-    tree->setAllColumnsShowFocus(true);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->header()->setSectionsMovable(false);
-    tree->header()->setStretchLastSection(false);
-    return tree;
-}
-
-// Fits the columns to their texts, headers included.
-void FitColumns(QTreeWidget* tree) {
-    for (int column = 0; column < tree->columnCount(); ++column) {
-        tree->resizeColumnToContents(column);
-        tree->setColumnWidth(column, tree->columnWidth(column) + ColumnPadding);
-    }
-}
 
 QString TimeOrDash(const std::optional<double>& seconds) {
     return seconds ? quorvel::MeanSecondsText(*seconds) : QStringLiteral("—");
@@ -73,7 +52,7 @@ TFrm_Record::TFrm_Record(quorvel::Round& round, quorvel::RecordKeeper* keeper, Q
     Lab_Empty->setAlignment(Qt::AlignCenter);
     Lab_Empty->setWordWrap(true);
 
-    Tree_Totals = MakeTable(this);
+    Tree_Totals = quorvel::MakeRecordList(this);
     Tree_Totals->setObjectName(QStringLiteral("Tree_Totals"));
     Tree_Totals->setColumnCount(5);
     Tree_Totals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -85,7 +64,7 @@ TFrm_Record::TFrm_Record(quorvel::Round& round, quorvel::RecordKeeper* keeper, Q
     Chart = new quorvel::RecordChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
 
-    Tree_Deals = MakeTable(this);
+    Tree_Deals = quorvel::MakeRecordList(this);
     Tree_Deals->setObjectName(QStringLiteral("Tree_Deals"));
     Tree_Deals->setColumnCount(static_cast<int>(quorvel::DealHeaders().size()));
 
@@ -291,7 +270,7 @@ void TFrm_Record::Refill() {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    FitColumns(Tree_Totals);
+    quorvel::FitColumns(Tree_Totals);
     // Every row shows, without a scroll bar.
     const int height = Tree_Totals->sizeHintForRow(0) * static_cast<int>(rows.size());
     Tree_Totals->setFixedHeight(height + Tree_Totals->header()->sizeHint().height() +
@@ -309,7 +288,7 @@ void TFrm_Record::Refill() {
         }
         Tree_Deals->addTopLevelItem(item);
     }
-    FitColumns(Tree_Deals);
+    quorvel::FitColumns(Tree_Deals);
     if (Tree_Deals->topLevelItemCount() > oldCount) {
         Tree_Deals->scrollToBottom(); // the newest deal in view
     }
