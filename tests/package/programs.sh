@@ -20,7 +20,7 @@ declare -A package_of=(
 )
 # What every Debian root has (its Essential and required packages: bash,
 # coreutils, dpkg, findutils, grep, mawk, sed).
-base=" awk basename bash cat cut dirname dpkg-query env grep head mkdir mktemp rm sed sleep sort
+base=" awk basename bash cat cut dirname dpkg-query env grep head mkdir mktemp mv rm sed sleep sort
   tail timeout tr wc xargs "
 # Words that run the command after them (and their options).
 wrappers=" exec env timeout command nice "
