@@ -181,10 +181,18 @@ void Round::SetKind(std::optional<Level> kind) {
 }
 
 std::optional<Level> Round::ShownLevel() const {
-    if (!kind_ || !HasDealt()) {
+    if ((!kind_ && !ShownDaily()) || !HasDealt()) {
         return std::nullopt;
     }
     return LevelOf(Cards, rules_);
+}
+
+std::optional<DailyPlace> Round::ShownDaily() const {
+    const std::vector<DealEntry>& deals = record_.Deals();
+    if (deals.empty() || deals.back().end != DealEnd::OnTable) {
+        return std::nullopt;
+    }
+    return deals.back().daily;
 }
 
 void Round::SetRules(RuleSet rules) {

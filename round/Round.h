@@ -115,8 +115,12 @@ class Round {
     // deal. Lasts until changed.
     std::optional<Level> Kind() const { return kind_; }
     void SetKind(std::optional<Level> kind);
-    // The level the window shows: the deal's, while a level is chosen.
+    // The level the window shows: the deal's, while a level is chosen or
+    // while the deal is one of the day's.
     std::optional<Level> ShownLevel() const;
+    // Where the deal on the table stands among the day's five; none for any
+    // other deal.
+    std::optional<DailyPlace> ShownDaily() const;
 
     // The rules: those of the deal on the table (before the first deal, the
     // ones chosen), and the ones chosen, which the next deal takes.

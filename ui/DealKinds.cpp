@@ -98,14 +98,15 @@ LevelMark::LevelMark(QWidget* parent, const QRect& geometry) : QLabel(parent) {
     hide();
 }
 
-void LevelMark::Show(std::optional<Level> level) {
+void LevelMark::Show(std::optional<Level> level, std::optional<DailyPlace> daily) {
     if (!level) {
         hide();
         return;
     }
-    setText(LevelMarksText(*level));
-    setAccessibleName(LevelText(*level));
-    setToolTip(LevelText(*level));
+    setText(daily ? DailyMarksText(*level, daily->index) : LevelMarksText(*level));
+    const QString words = daily ? DailyText(*level, daily->index) : LevelText(*level);
+    setAccessibleName(words);
+    setToolTip(words);
     show();
 }
 

@@ -68,8 +68,9 @@ class LevelMark : public QLabel {
     // Placed on parent at geometry; hidden.
     LevelMark(QWidget* parent, const QRect& geometry);
 
-    // Shows the level, or hides the mark for none.
-    void Show(std::optional<Level> level);
+    // Shows the level, with the deal's place when it is one of the day's
+    // five, or hides the mark for none.
+    void Show(std::optional<Level> level, std::optional<DailyPlace> daily = std::nullopt);
 };
 
 } // namespace quorvel

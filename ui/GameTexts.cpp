@@ -233,6 +233,22 @@ QString LevelMarksText(Level level) {
     return LevelLabel(QString(marks, filled) + QString(LevelCount - marks, empty));
 }
 
+QString DailyMarksText(Level level, int index) {
+    //: The mark over the cards while one of the day's five deals is on the
+    //: table: its place among the five, then the level's stars.
+    return QCoreApplication::translate("GameTexts", "今日%1/%2 %3")
+        .arg(index + 1)
+        .arg(DailyDealCount)
+        .arg(LevelMarksText(level));
+}
+
+QString DailyText(Level level, int index) {
+    //: The level mark's tooltip and spoken name on one of the day's deals.
+    return QCoreApplication::translate("GameTexts", "今日五局的第%1局，%2")
+        .arg(index + 1)
+        .arg(LevelText(level));
+}
+
 Message HintAnswerMessage(const Hint& hint, std::size_t index, const QKeySequence& dealKey,
                           const QKeySequence& hintKey) {
     if (!hint.Solvable()) {

@@ -49,6 +49,10 @@ QString LevelText(Level level);
 
 // "难度：★★☆": the level as one to LevelCount filled marks out of LevelCount.
 QString LevelMarksText(Level level);
+// The same for one of the day's five deals (index from 0): "今日2/5 难度：★★☆",
+// and in words.
+QString DailyMarksText(Level level, int index);
+QString DailyText(Level level, int index);
 
 // The box of a later press in the deal: the answer at index (from 0) with its
 // place among all of them, and a line for each of its divisions that drops a

@@ -183,14 +183,14 @@ void TFrm_Point::RoundChanged(quorvel::RoundChange change) {
     switch (change) {
     case quorvel::RoundChange::Dealt:
         ShowCards();
-        levelMark_->Show(round_.ShownLevel());
+        levelMark_->Show(round_.ShownLevel(), round_.ShownDaily());
         ShowRules();
         return;
     case quorvel::RoundChange::Rules:
         ShowRules();
         return;
     case quorvel::RoundChange::Kind:
-        levelMark_->Show(round_.ShownLevel());
+        levelMark_->Show(round_.ShownLevel(), round_.ShownDaily());
         return;
     case quorvel::RoundChange::Ticked:
         ShowSeconds();

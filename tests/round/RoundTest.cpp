@@ -4,6 +4,7 @@
 
 #include "Difficulty.h"
 #include "ScriptedRandom.h"
+#include "Solver.h"
 #include "UsualDifficulty.h"
 
 #include <gtest/gtest.h>
@@ -257,10 +258,36 @@ TEST(Round, DailyDealsThenTheKindAgain) {
         ASSERT_TRUE(deal.daily.has_value());
         EXPECT_EQ(deal.daily->index, i);
         EXPECT_EQ(deal.level, expected[static_cast<std::size_t>(i)].level);
+        ASSERT_TRUE(p.round->ShownDaily().has_value());
+        EXPECT_EQ(p.round->ShownDaily()->index, i);
+        EXPECT_EQ(p.round->ShownLevel(), deal.level);
     }
     EXPECT_EQ(p.round->DailyLeft(), 0);
     p.Deal({1, 2, 3, 4});
     EXPECT_EQ(p.round->Record().Deals().back().kind, DealKind::AtLevel);
+    EXPECT_FALSE(p.round->ShownDaily());
+}
+
+// Under any deal the day's deals show their level and place, and nothing
+// shows once they are over: the last one solved, then a deal of any kind.
+TEST(Round, DailyDealsShowTheirPlace) {
+    Played p;
+    const LocalDate day = *ParseDate("2026-12-14");
+    p.round->StartDaily(day);
+    EXPECT_FALSE(p.round->ShownDaily()); // none dealt yet
+    for (int i = 0; i < DailyDealCount; ++i) {
+        p.Deal({});
+        ASSERT_TRUE(p.round->ShownDaily().has_value());
+        EXPECT_EQ(p.round->ShownDaily()->date, day);
+        EXPECT_EQ(p.round->ShownLevel(), DailyDeals(day, RuleSet::Game)[i].level);
+    }
+    const auto answers = Solver().Solve(p.round->DealtCards());
+    ASSERT_FALSE(answers.empty());
+    EXPECT_TRUE(p.round->Check(answers.front().text).Success());
+    EXPECT_FALSE(p.round->ShownDaily()); // over, though still on the table
+    p.Deal({1, 2, 3, 4});
+    EXPECT_FALSE(p.round->ShownDaily());
+    EXPECT_FALSE(p.round->ShownLevel());
 }
 
 TEST(Round, ListenersStopWhenAsked) {

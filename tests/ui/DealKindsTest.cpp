@@ -130,6 +130,7 @@ class DealKindsTest : public QObject {
     void levelHoldsOverManyDeals_data();
     void levelHoldsOverManyDeals();
     void markShowsTheLevelOfTheDealOnTheTable();
+    void markShowsTheDaysDealsPlace();
     void anyDealLooksAsItAlwaysHas();
     void dialogReadsTheCards_data();
     void dialogReadsTheCards();
@@ -326,6 +327,27 @@ void DealKindsTest::markShowsTheLevelOfTheDealOnTheTable() {
     Item(g, "N_AnyDeal")->trigger();
     QVERIFY(!Mark(g)->isVisibleTo(g.window.get()));
     QVERIFY(g.boxes.shown.empty());
+}
+
+// Under any deal, each of the day's five says its place and level (easy,
+// easy, medium, medium, hard); the deal after them says nothing again.
+void DealKindsTest::markShowsTheDaysDealsPlace() {
+    qputenv("QUORVEL_DATE", "2026-12-14");
+    TestGame g;
+    Item(g, "N_Daily")->trigger();
+    const QStringList marks = {"今日1/5 难度：★☆☆", "今日2/5 难度：★☆☆", "今日3/5 难度：★★☆",
+                               "今日4/5 难度：★★☆", "今日5/5 难度：★★★"};
+    for (int i = 0; i < marks.size(); ++i) {
+        if (i > 0) {
+            g.ui->N_Start->trigger();
+        }
+        QVERIFY(Mark(g)->isVisibleTo(g.window.get()));
+        QCOMPARE(Mark(g)->text(), marks[i]);
+    }
+    QCOMPARE(SpokenName(Mark(g)), QStringLiteral("今日五局的第5局，难度：困难"));
+    g.Deal(EasyDeal);
+    QVERIFY(!Mark(g)->isVisibleTo(g.window.get()));
+    qunsetenv("QUORVEL_DATE");
 }
 
 // Under "any deal" the window is drawn pixel for pixel as one that never

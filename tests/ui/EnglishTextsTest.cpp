@@ -520,6 +520,14 @@ void EnglishTextsTest::windowTexts_data() {
         QStringLiteral("Level: \u2605\u2605\u2605"));
     row("spoken level mark", hardDeal, "main", "Lab_Level", Property::SpokenName,
         QStringLiteral("Level: Hard"));
+    const Step dailyDeal = [](Windows& w) {
+        qputenv("QUORVEL_DATE", "2026-12-14");
+        w.window->findChild<QAction*>(QStringLiteral("N_Daily"))->trigger();
+    };
+    row("daily mark", dailyDeal, "main", "Lab_Level", Property::Text,
+        QStringLiteral("Today 1/5 Level: \u2605\u2606\u2606"));
+    row("spoken daily mark", dailyDeal, "main", "Lab_Level", Property::SpokenName,
+        QStringLiteral("Today's deal 1 of 5, Level: Easy"));
     row("cards title", AsCreated, "cards", "", Property::Title, QStringLiteral("Choose cards"));
     row("cards prompt", AsCreated, "cards", "Lab_Prompt", Property::Text,
         QStringLiteral("Enter four &cards (1-13, or A, J, Q, K), separated by spaces or commas:"));

@@ -298,6 +298,16 @@ Level: %2.</translation>
         <extracomment>Beside the level: the rules chosen take effect at the next deal. %1 is their name.</extracomment>
         <translation>From the next deal: %1</translation>
     </message>
+    <message>
+        <source>今日%1/%2 %3</source>
+        <extracomment>The mark over the cards while one of the day&apos;s five deals is on the table: its place among the five, then the level&apos;s stars.</extracomment>
+        <translation>Today %1/%2 %3</translation>
+    </message>
+    <message>
+        <source>今日五局的第%1局，%2</source>
+        <extracomment>The level mark&apos;s tooltip and spoken name on one of the day&apos;s deals.</extracomment>
+        <translation>Today&apos;s deal %1 of 5, %2</translation>
+    </message>
 </context>
 <context>
     <name>LearningCurve</name>
