@@ -75,7 +75,7 @@ void RecordKeeper::Keep(const KeptDeal& deal) {
         return;
     }
     const bool loaded = all_.has_value();
-    AllTime();
+    AllTimeNow(); // a best of another game running at once counts too
     if (!loaded && fromSession_ && !all_->empty()) {
         all_->pop_back(); // the session's own list holds this deal already
     }

@@ -64,6 +64,7 @@ class RecordKeeperTest : public QObject {
     void keepsEachDealAsItEnds();
     void choicesComeBack();
     void newBestIsSaid();
+    void newBestCountsTheOtherGame();
     void noRecordTouchesNothing();
     void unreadableFileIsLeftAlone();
     void recordPagesTurnByKeys();
@@ -142,6 +143,28 @@ void RecordKeeperTest::newBestIsSaid() {
         p.Solve("1*2*3*4", seconds);
     }
     QCOMPARE(said, (std::vector<bool>{true, false, true}));
+}
+
+// Two games at once on one file: a best of the other game counts, though
+// this game read the record before it was made.
+void RecordKeeperTest::newBestCountsTheOtherGame() {
+    QTemporaryDir dir;
+    Played mine(dir);
+    Played other(dir);
+    std::vector<bool> said;
+    mine.keeper->onKept = [&](const KeptDeal& deal, bool newBest) {
+        if (deal.end == DealEnd::Solved) {
+            said.push_back(newBest);
+        }
+    };
+    mine.Deal({1, 2, 3, 4});
+    mine.Solve("1*2*3*4", 20);
+    other.Deal({1, 2, 3, 4});
+    other.Solve("1*2*3*4", 10);
+    mine.Deal({1, 2, 3, 4});
+    mine.Solve("1*2*3*4", 15);
+    QCOMPARE(said, (std::vector<bool>{true, false}));
+    QCOMPARE(mine.keeper->AllTimeNow().size(), ReadBack(dir).size());
 }
 
 void RecordKeeperTest::noRecordTouchesNothing() {
