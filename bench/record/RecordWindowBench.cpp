@@ -213,7 +213,8 @@ int WindowRun(const QString& record, const QString& choices) {
 
 // The chart as shown, rendered again and again at this process's device
 // pixel ratio: prints the ratio, the chart's size, the points shown and all,
-// and the median, 99th percentile and worst milliseconds.
+// the median, 99th percentile and worst milliseconds, and the median and 99th
+// percentile of the processor milliseconds.
 int CurveRun(const QString& record, const QString& choices) {
     Game game(record, choices);
     TFrm_Record* window = game.OpenAllTime();
@@ -231,20 +232,24 @@ int CurveRun(const QString& record, const QString& choices) {
     QPixmap pixmap(chart->size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     std::vector<double> times;
+    std::vector<double> processor;
     for (int run = 0; run < CurveRuns; ++run) {
         const int before = count.paints;
+        const double processorStart = ProcessorMilliseconds();
         const auto start = Clock::now();
         chart->render(&pixmap);
         times.push_back(MillisecondsSince(start));
+        processor.push_back(ProcessorMilliseconds() - processorStart);
         if (count.paints != before + 1) {
             std::fputs("the learning curve was not painted into the pixmap\n", stderr);
             return 1;
         }
     }
     const Spread spread = SpreadOf(times);
-    std::printf("%g %d %d %zu %zu %.3f %.3f %.3f\n", ratio, chart->width(), chart->height(),
-                chart->Layout(ratio).shown, chart->Curve().points.size(), spread.median, spread.p99,
-                spread.worst);
+    const Spread used = SpreadOf(processor);
+    std::printf("%g %d %d %zu %zu %.3f %.3f %.3f %.3f %.3f\n", ratio, chart->width(),
+                chart->height(), chart->Layout(ratio).shown, chart->Curve().points.size(),
+                spread.median, spread.p99, spread.worst, used.median, used.p99);
     return 0;
 }
 
@@ -361,20 +366,23 @@ int Bench(const std::string& under) {
             std::size_t shownPoints = 0;
             std::size_t points = 0;
             Spread spread;
-            if (std::sscanf(qPrintable(line), "%lf %d %d %zu %zu %lf %lf %lf", &ratio, &width,
-                            &height, &shownPoints, &points, &spread.median, &spread.p99,
-                            &spread.worst) != 8) {
+            Spread used;
+            if (std::sscanf(qPrintable(line), "%lf %d %d %zu %zu %lf %lf %lf %lf %lf", &ratio,
+                            &width, &height, &shownPoints, &points, &spread.median, &spread.p99,
+                            &spread.worst, &used.median, &used.p99) != 10) {
                 return 1;
             }
             if (ratio != scale) {
                 std::fprintf(stderr, "the curve was painted at %gx, not %dx\n", ratio, scale);
                 return 1;
             }
-            std::printf("learning curve at %gx, %dx%d, %zu of %zu points, %d paints:  "
-                        "median %.2f ms   99%% %.2f ms   worst %.2f ms   "
-                        "(target %.0f ms: 99%% %s)\n",
+            std::printf("learning curve at %gx, %dx%d, %zu of %zu points, %d paints:\n"
+                        "  painted                median %7.2f ms   99%% %7.2f ms   "
+                        "worst %7.2f ms   (target %.0f ms: 99%% %s)\n"
+                        "  processor time         median %7.2f ms   99%% %7.2f ms\n",
                         ratio, width, height, shownPoints, points, CurveRuns, spread.median,
-                        spread.p99, spread.worst, CurveTarget, Against(spread.p99, CurveTarget));
+                        spread.p99, spread.worst, CurveTarget, Against(spread.p99, CurveTarget),
+                        used.median, used.p99);
         }
         return 0;
     }();
