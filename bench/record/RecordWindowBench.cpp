@@ -20,12 +20,14 @@
 //   included, is done. The file was just written, so it is read from the
 //   page cache: the first look after a cold boot also waits for the disk.
 //   Median and worst of the runs, and the processor time of the interval
-//   (all the process's threads), which a busy machine does not stretch;
+//   (all the process's threads), which a busy machine stretches less;
 //   target 150 ms.
 // - the learning curve alone: the chart as the page shows it, at its shown
 //   size, rendered into a pixmap at device pixel ratio 1 and 2 (a process of
 //   each, with QT_SCALE_FACTOR), many times; median and 99th percentile;
 //   target 16 ms, one frame.
+// Every run's QUORVEL_DATE is the record's last day, so that the streaks end
+// where the deals do, whatever the machine's date.
 // A missed target is printed, not failed: machines differ. The exit code is
 // not zero only when something did not work (the store, a run's process, the
 // page not filled or not painted).
