@@ -6,9 +6,7 @@
 //   build/release/bench/store/bench_store [FOLDER]
 // The database goes into a new folder under FOLDER (default /var/tmp, on
 // disk where /tmp may be in memory) and is removed at the end.
-#include "DailyDeals.h"
-#include "KeptRecord.h"
-#include "Store.h"
+#include "MadeUpRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,39 +22,13 @@
 namespace {
 
 using namespace quorvel;
+using namespace quorvel::bench;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Deals = 100000;
 constexpr int MoreDeals = 2000;
-constexpr std::int64_t Start = 1704067200; // 2024-01-01 00:00 UTC
-constexpr std::int64_t Span = 3 * 365 * 86400LL;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// A made-up deal: the player's sessions spread over three years, levels and
-// endings mixed, a run of the day's deals now and then.
-KeptDeal MadeUp(int i, SplitMix64& random) {
-    KeptDeal deal;
-    deal.dealtAt = Start + Span * i / Deals;
-    deal.rules = DrawBelow(random, 10) == 0 ? RuleSet::Usual : RuleSet::Game;
-    deal.kind = static_cast<DealKind>(DrawBelow(random, 3));
-    for (auto& card : deal.cards) {
-        card = static_cast<std::int32_t>(DrawBelow(random, 13) + 1);
-    }
-    if (DrawBelow(random, 20) != 0) {
-        deal.level = static_cast<Level>(DrawBelow(random, 3));
-    }
-    deal.end = DrawBelow(random, 5) == 0 ? DealEnd::DealtAgain : DealEnd::Solved;
-    deal.seconds = static_cast<std::int32_t>(5 + DrawBelow(random, 300));
-    deal.wrongAnswers = static_cast<int>(DrawBelow(random, 3));
-    deal.hints = static_cast<int>(DrawBelow(random, 2));
-    if (i % 50 < 5) {
-        deal.kind = DealKind::Daily;
-        deal.daily = DailyPlace{DateOfDay(deal.dealtAt / 86400), i % 50};
-    }
-    return deal;
 }
 
 // The thread's own processor time: on a busy machine the wall clock also
@@ -83,17 +55,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string path = folder + "/record.sqlite";
-    SplitMix64 random(20261214);
+    SplitMix64 random(MadeUpSeed);
     {
         Store store(path);
         const auto start = Clock::now();
-        for (int i = 0; i < Deals; ++i) {
-            if (!store.Keep(MadeUp(i, random))) {
-                std::fprintf(stderr, "deal %d not kept\n", i);
-                return 1;
-            }
+        if (!FillMadeUp(store, random)) {
+            return 1;
         }
-        std::printf("filled %d deals in %.1f s\n", Deals,
+        std::printf("filled %d deals in %.1f s\n", MadeUpDeals,
                     Milliseconds(Clock::now() - start) / 1000);
     }
     {
@@ -101,7 +70,7 @@ int main(int argc, char** argv) {
         store.Open();
         std::vector<double> writes;
         for (int i = 0; i < MoreDeals; ++i) {
-            KeptDeal deal = MadeUp(Deals - 1, random);
+            KeptDeal deal = MadeUp(MadeUpDeals - 1, random);
             const auto start = Clock::now();
             const bool kept = store.Keep(deal);
             writes.push_back(Milliseconds(Clock::now() - start));
@@ -124,7 +93,7 @@ int main(int argc, char** argv) {
         const std::vector<KeptDeal> deals = store.ReadAll();
         const auto read = Clock::now();
         const LocalDateOf local = MachineLocalDate();
-        const LocalDate today = local(Start + Span);
+        const LocalDate today = local(MadeUpStart + MadeUpSpan);
         const BestTimes best = BestTimesOf(deals, RuleSet::Game);
         const auto bests = Clock::now();
         const LearningCurve curve = LearningCurveOf(deals, RuleSet::Game, local);
