@@ -4,14 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QString>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -183,9 +188,11 @@ struct Store::Impl {
     }
 
     // A fault from SQLite; a file found unreadable is never written again.
-    void ReportError(const QSqlError& error) {
-        const int code = PrimaryCode(error);
-        switch (code) {
+    void ReportError(const QSqlError& error) { ReportCode(PrimaryCode(error)); }
+
+    // code: SQLite's result code, extended or not.
+    void ReportCode(int code) {
+        switch (code & 0xff) {
         case SqliteBusy:
         case SqliteLocked:
             Report(StoreFault::Busy);
@@ -449,45 +456,56 @@ std::vector<KeptDeal> Store::ReadAll() {
     // Taken before the rows: a change made while they are read is seen as a
     // change afterwards.
     impl_->readVersion = impl_->DataVersion();
-    QSqlQuery query(impl_->Database());
-    query.setForwardOnly(true);
-    // Qt hands over one value at a time, each a QVariant: the small codes of
-    // a row come packed into one number (SQLite's | and << bind alike, hence
-    // the parentheses; 4 bits a card, then 2 bits each for
-    // rules, kind, level and ending, 3 for the daily index; 3 and 7 stand for
-    // none), five values a row instead of fourteen. The table's checks keep
-    // the codes in range; a row written past them is left out when a code is
-    // out of range, and never yields a value outside the game's.
-    if (!impl_->Exec(
-            query,
-            QStringLiteral("SELECT dealt_at,"
+    // Qt hands over one value at a time, each a QVariant, which for a long
+    // record costs several times SQLite's own reading: the rows are read
+    // with SQLite's own calls on the connection that Qt's driver opened.
+    const QVariant handle = impl_->Database().driver()->handle();
+    sqlite3* const connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                                    ? *static_cast<sqlite3* const*>(handle.constData())
+                                    : nullptr;
+    // The small codes of a row come packed into one number (SQLite's | and
+    // << bind alike, hence the parentheses; 4 bits a card, then 2 bits each
+    // for rules, kind, level and ending, 3 for the daily index; 3 and 7 stand
+    // for none): five values a row instead of fourteen.
+    sqlite3_stmt* rows = nullptr;
+    if (!connection ||
+        sqlite3_prepare_v2(connection,
+                           "SELECT dealt_at,"
                            " card1 | (card2 << 4) | (card3 << 8) | (card4 << 12) | (rules << 16)"
                            " | (kind << 18) | (coalesce(level, 3) << 20) | (ending << 22)"
                            " | (coalesce(daily_index, 7) << 24),"
                            " seconds, (wrong_answers << 32) | hints, coalesce(daily_date, 0)"
-                           " FROM deal"
-                           " ORDER BY id"))) {
+                           " FROM deal ORDER BY id",
+                           -1, &rows, nullptr) != SQLITE_OK) {
+        impl_->Report(StoreFault::Failed);
         return deals;
+    }
+    {
+        // The highest id bounds the count of rows: one allocation for all.
+        sqlite3_stmt* highest = nullptr;
+        if (sqlite3_prepare_v2(connection, "SELECT max(id) FROM deal", -1, &highest, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(highest) == SQLITE_ROW) {
+            deals.reserve(static_cast<std::size_t>(
+                std::clamp<sqlite3_int64>(sqlite3_column_int64(highest, 0), 0, 1 << 24)));
+        }
+        sqlite3_finalize(highest);
     }
     constexpr RuleSet RulesOf[] = {RuleSet::Game, RuleSet::Usual};
     constexpr DealKind KindOf[] = {DealKind::Any, DealKind::AtLevel, DealKind::Chosen,
                                    DealKind::Daily};
     constexpr Level LevelOf[] = {Level::Easy, Level::Medium, Level::Hard};
     constexpr DealEnd EndingOf[] = {DealEnd::Solved, DealEnd::DealtAgain, DealEnd::OnTable};
-    {
-        // The highest id bounds the count of rows: one allocation for all.
-        QSqlQuery highest(impl_->Database());
-        if (highest.exec(QStringLiteral("SELECT max(id) FROM deal")) && highest.next()) {
-            deals.reserve(static_cast<std::size_t>(std::max(0LL, highest.value(0).toLongLong())));
-        }
-    }
-    while (query.next()) {
-        KeptDeal deal;
-        deal.dealtAt = query.value(0).toLongLong();
-        const qlonglong codes = query.value(1).toLongLong();
+    // The table's checks keep the codes in range; a row written past them is
+    // left out when a code is out of range, and never yields a value outside
+    // the game's.
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const sqlite3_int64 codes = sqlite3_column_int64(rows, 1);
         const auto field = [codes](int shift, int bits) {
             return static_cast<int>((codes >> shift) & ((1 << bits) - 1));
         };
+        KeptDeal deal;
         bool inRange = field(16, 2) <= 1 && field(22, 2) <= 2 &&
                        (field(24, 3) < DailyDealCount || field(24, 3) == 7);
         for (std::size_t i = 0; i < deal.cards.size(); ++i) {
@@ -497,25 +515,27 @@ std::vector<KeptDeal> Store::ReadAll() {
         if (!inRange) {
             continue;
         }
+        deal.dealtAt = sqlite3_column_int64(rows, 0);
         deal.rules = RulesOf[field(16, 2)];
         deal.kind = KindOf[field(18, 2)];
         if (field(20, 2) != 3) {
             deal.level = LevelOf[field(20, 2)];
         }
         deal.end = EndingOf[field(22, 2)];
-        deal.seconds = query.value(2).toInt();
-        const qlonglong answers = query.value(3).toLongLong();
+        deal.seconds = sqlite3_column_int(rows, 2);
+        const sqlite3_int64 answers = sqlite3_column_int64(rows, 3);
         deal.wrongAnswers = static_cast<int>(answers >> 32);
         deal.hints = static_cast<int>(answers & 0xffffffff);
         if (field(24, 3) != 7) {
-            if (const auto day = FromDateNumber(query.value(4).toInt())) {
+            if (const auto day = FromDateNumber(sqlite3_column_int(rows, 4))) {
                 deal.daily = DailyPlace{*day, field(24, 3)};
             }
         }
         deals.push_back(deal);
     }
-    if (query.lastError().isValid()) {
-        impl_->ReportError(query.lastError());
+    sqlite3_finalize(rows);
+    if (step != SQLITE_DONE) {
+        impl_->ReportCode(sqlite3_extended_errcode(connection));
     }
     return deals;
 }

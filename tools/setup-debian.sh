@@ -13,8 +13,9 @@ game_packages=(
   # Qt 6 Widgets with its tools, its X11 and Wayland platforms, its Chinese texts
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libgl-dev
-  # Qt SQL's SQLite driver, a plugin, for the kept record
-  libqt6sql6-sqlite
+  # Qt SQL's SQLite driver, a plugin, for the kept record; SQLite's own
+  # header and library, which read the record's rows on the driver's connection
+  libqt6sql6-sqlite libsqlite3-dev
   # Qt's translation tools
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   # fonts: CJK glyphs, and the metric twin of Arial
