@@ -82,7 +82,6 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
-    quorvel::CodePageCheck codePage; // answers while the application is built
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -106,7 +105,7 @@ int main(int argc, char* argv[]) {
     };
     keeper->RestoreChoices();
     Frm_Point.SetKeeper(std::move(keeper));
-    if (!codePage.Available()) {
+    if (!quorvel::ExpressionCodePageAvailable()) {
         std::fputs("quorvel: this Qt cannot write GBK, the code page of the expressions "
                    "(Qt was built without ICU)\n",
                    stderr);
