@@ -1,11 +1,7 @@
 #include "Difficulty.h"
 
+#include "DifficultySearch.h"
 #include "Evaluator.h"
-
-#include <algorithm>
-#include <cmath>
-#include <mutex>
-#include <stdexcept>
 
 namespace quorvel {
 
@@ -13,133 +9,30 @@ namespace difficulty {
 
 namespace {
 
-enum class Step : char { Add, Subtract, Multiply, Divide };
+// The game's own arithmetic: whole numbers, through the evaluator's step.
+struct GameArithmetic {
+    using Value = std::int32_t;
 
-constexpr char OperatorOf(Step step) {
-    constexpr char operators[] = {'+', '-', '*', '/'};
-    return operators[static_cast<int>(step)];
-}
+    static Value Whole(std::int32_t whole) { return whole; }
+    static std::int64_t Num(Value value) { return value; }
+    static std::int64_t Den(Value) { return 1; }
 
-// A value on the way: a card, or the result of joining two of them.
-struct Item {
-    std::int32_t value = 0;
-    double cost = 0;             // of the steps that made it
-    bool card = true;            // not made by a step
-    bool dropsRemainder = false; // a division on its way truncated
-    bool operator==(const Item& other) const {
-        return value == other.value && cost == other.cost && card == other.card &&
-               dropsRemainder == other.dropsRemainder;
-    }
-};
-
-bool FactorOfTarget(std::int32_t value) {
-    return value > 0 && TargetValue % value == 0;
-}
-
-bool Trivial(Step step, const Item& a, const Item& b, std::int32_t result) {
-    switch (step) {
-    case Step::Multiply:
-        return a.value == 1 || b.value == 1 || result == 0;
-    case Step::Divide:
-        return b.value == 1 || result == 0;
-    case Step::Add:
-    case Step::Subtract:
-        return a.value == 0 || b.value == 0 || result == 0;
-    }
-    return false;
-}
-
-double StepCost(Step step, const Item& a, const Item& b, std::int32_t result, const Weights& w) {
-    double cost = 0;
-    if (Trivial(step, a, b, result)) {
-        cost = w.trivial;
-    } else if ((step == Step::Add || step == Step::Subtract) && (a.value == 1 || b.value == 1)) {
-        cost = w.byOne;
-    } else {
-        switch (step) {
-        case Step::Add:
-            cost = w.add;
-            break;
-        case Step::Subtract:
-            cost = w.subtract;
-            break;
-        case Step::Multiply:
-            cost = w.multiply;
-            break;
-        case Step::Divide:
-            cost = w.divide;
-            break;
-        }
-    }
-    if (result > TargetValue) {
-        cost += w.large;
-    } else if (!FactorOfTarget(result)) {
-        cost += w.notFactor;
-    }
-    return cost;
-}
-
-// The last step, which makes 24 out of a and b.
-double LastCost(Step step, const Item& a, const Item& b, const Weights& w) {
-    double cost = a.cost + b.cost;
-    if (Trivial(step, a, b, TargetValue)) {
-        cost += w.trivial;
-    } else if ((step == Step::Add || step == Step::Subtract) && (a.value == 1 || b.value == 1)) {
-        cost += w.byOne;
-    } else {
-        switch (step) {
-        case Step::Add:
-            cost += w.lastAdd;
-            break;
-        case Step::Subtract:
-            cost += w.lastSubtract;
-            break;
-        case Step::Multiply:
-            // Two factors of 24 (3*8, 4*6, 2*12) are what players look for
-            // first: the measure against which the rest is costed.
-            cost += FactorOfTarget(a.value) && FactorOfTarget(b.value) ? 0 : w.lastOtherProduct;
-            break;
-        case Step::Divide:
-            cost += w.lastDivide;
-            break;
-        }
-    }
-    if (!a.card && !b.card) {
-        cost += w.twoPairs;
-    }
-    return cost;
-}
-
-// The soft minimum of the costs of the answers, kept apart for the exact
-// answers and those that drop a remainder.
-struct Sums {
-    double exact = 0;
-    double remainder = 0;
-};
-
-struct Search {
-    const Weights& w;
-    Sums sums;
-
-    void Answer(double cost, bool dropsRemainder, double share) {
-        (dropsRemainder ? sums.remainder : sums.exact) += share * std::exp(-cost / w.temperature);
-    }
-
-    // Joins a and b in every way the game allows, handing each result on.
     // The game's own step decides: a result below zero or a zero divisor is
     // no way at all, and a division may drop a remainder.
-    template <typename Next> void Join(const Item& a, const Item& b, Next&& next) {
-        const auto make = [&](Step step, const Item& x, const Item& y) {
-            const StepResult result = ApplyStep(OperatorOf(step), x.value, y.value);
-            if (result.fault != StepFault::None) {
-                return;
-            }
-            Item joined;
-            joined.value = result.value;
-            joined.card = false;
-            joined.dropsRemainder = x.dropsRemainder || y.dropsRemainder || result.dropsRemainder;
-            next(step, x, y, joined);
-        };
+    static bool Apply(Step step, Value x, Value y, Value& out, bool& dropsRemainder) {
+        constexpr char operators[] = {'+', '-', '*', '/'};
+        const StepResult result = ApplyStep(operators[static_cast<int>(step)], x, y);
+        if (result.fault != StepFault::None) {
+            return false;
+        }
+        out = result.value;
+        dropsRemainder = result.dropsRemainder;
+        return true;
+    }
+
+    // The smaller value from the larger only, as anything else is below zero.
+    template <typename Item, typename Make>
+    static void EachStep(const Item& a, const Item& b, Make&& make) {
         const Item& big = a.value >= b.value ? a : b;
         const Item& small = a.value >= b.value ? b : a;
         make(Step::Add, a, b);
@@ -150,52 +43,7 @@ struct Search {
             make(Step::Divide, small, big);
         }
     }
-
-    void Last(const Item& a, const Item& b) {
-        // Two pairs joined at the end are found twice, once for each pair
-        // made first.
-        const double share = !a.card && !b.card ? 0.5 : 1.0;
-        Join(a, b, [&](Step step, const Item& x, const Item& y, const Item& joined) {
-            if (joined.value == TargetValue) {
-                Answer(LastCost(step, x, y, w), joined.dropsRemainder, share);
-            }
-        });
-    }
-
-    void Reduce(std::vector<Item>& items) {
-        if (items.size() == 2) {
-            Last(items[0], items[1]);
-            return;
-        }
-        std::vector<std::pair<Item, Item>> tried;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            for (std::size_t j = i + 1; j < items.size(); ++j) {
-                // Equal cards give the same joins: each pair of values once.
-                const auto pair = std::make_pair(items[i], items[j]);
-                if (std::find(tried.begin(), tried.end(), pair) != tried.end()) {
-                    continue;
-                }
-                tried.push_back(pair);
-                std::vector<Item> rest;
-                for (std::size_t k = 0; k < items.size(); ++k) {
-                    if (k != i && k != j) {
-                        rest.push_back(items[k]);
-                    }
-                }
-                Join(items[i], items[j], [&](Step step, const Item& x, const Item& y, Item joined) {
-                    joined.cost = x.cost + y.cost + StepCost(step, x, y, joined.value, w);
-                    rest.push_back(joined);
-                    Reduce(rest);
-                    rest.pop_back();
-                });
-            }
-        }
-    }
 };
-
-double SoftMinimum(double sum, double temperature) {
-    return -temperature * std::log(sum);
-}
 
 } // namespace
 
@@ -229,23 +77,7 @@ Cuts FittedCuts() {
 }
 
 std::optional<Rating> Rate(const Values& values, const Weights& weights) {
-    Search search{weights, {}};
-    std::vector<Item> items;
-    for (const auto value : values) {
-        items.push_back({value, 0, true, false});
-    }
-    search.Reduce(items);
-    double repeats = 0;
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        repeats += values[i] == values[i - 1] ? weights.repeated : 0;
-    }
-    if (search.sums.exact > 0) {
-        return Rating{repeats + SoftMinimum(search.sums.exact, weights.temperature), false};
-    }
-    if (search.sums.remainder > 0) {
-        return Rating{repeats + SoftMinimum(search.sums.remainder, weights.temperature), true};
-    }
-    return std::nullopt;
+    return RateWith<GameArithmetic>(values, weights);
 }
 
 double Score(const Rating& rating) {
@@ -267,53 +99,28 @@ std::size_t CacheIndex(const difficulty::Values& values) {
     return index;
 }
 
-Level LevelOfScore(double score) {
-    const auto cuts = difficulty::FittedCuts();
-    if (score < cuts.easyBelow) {
-        return Level::Easy;
-    }
-    return score < cuts.hardFrom ? Level::Medium : Level::Hard;
-}
-
 } // namespace
 
 DifficultyCache::DifficultyCache() : entries_(CacheSize) {}
 
 std::optional<Difficulty> DifficultyCache::Of(const CardValues& cards) {
     const difficulty::Values values = CountedDeal(cards);
-    Entry& entry = entries_[CacheIndex(values)];
-    if (!entry.known) {
+    return difficulty::Known(entries_[CacheIndex(values)], [&]() -> std::optional<Difficulty> {
         const auto rating = difficulty::Rate(values, difficulty::FittedWeights());
-        entry.known = true;
-        entry.makeable = rating.has_value();
-        if (rating) {
-            entry.difficulty = {difficulty::Score(*rating),
-                                rating->remainderOnly ? Level::Hard : LevelOfScore(rating->cost)};
+        if (!rating) {
+            return std::nullopt;
         }
-    }
-    if (!entry.makeable) {
-        return std::nullopt;
-    }
-    return entry.difficulty;
+        return Difficulty{difficulty::Score(*rating),
+                          rating->remainderOnly
+                              ? Level::Hard
+                              : difficulty::LevelAt(rating->cost, difficulty::FittedCuts())};
+    });
 }
 
-namespace {
-
-std::mutex& CacheMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-DifficultyCache& ProcessCache() {
-    static DifficultyCache cache;
-    return cache;
-}
-
-} // namespace
+using ProcessCache = difficulty::ProcessWide<DifficultyCache>;
 
 std::optional<Difficulty> DifficultyOf(const CardValues& cards) {
-    const std::lock_guard<std::mutex> lock(CacheMutex());
-    return ProcessCache().Of(cards);
+    return ProcessCache::Of(cards);
 }
 
 std::optional<Level> LevelOf(const CardValues& cards) {
@@ -325,19 +132,11 @@ std::optional<Level> LevelOf(const CardValues& cards) {
 }
 
 CardValues DrawAtLevel(Level level, RandomSource& random, DifficultyCache& cache) {
-    CardValues cards;
-    for (;;) {
-        DrawCards(cards, random);
-        const auto difficulty = cache.Of(cards);
-        if (difficulty && difficulty->level == level) {
-            return cards;
-        }
-    }
+    return difficulty::DrawAtLevelFrom(level, random, cache);
 }
 
 CardValues DrawAtLevel(Level level, RandomSource& random) {
-    const std::lock_guard<std::mutex> lock(CacheMutex());
-    return DrawAtLevel(level, random, ProcessCache());
+    return ProcessCache::DrawAtLevel(level, random);
 }
 
 } // namespace quorvel

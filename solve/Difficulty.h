@@ -39,9 +39,10 @@ struct Difficulty {
 
 namespace difficulty {
 
-// The weights of the cost of an answer. Each is 0 by default and the
-// temperature 1, so that a caller sets only the terms it wants; FittedWeights()
-// gives the fitted ones, which the game uses.
+// The weights of the cost of an answer, under either rules. Each is 0 by
+// default and the temperature 1, so that a caller sets only the terms it
+// wants; FittedWeights() gives the fitted ones, which the game uses, and
+// FittedUsualWeights() (UsualDifficulty.h) those of the usual rules.
 struct Weights {
     double add = 0;
     double subtract = 0;
@@ -57,6 +58,10 @@ struct Weights {
     // An intermediate above 24, and one that is no factor of 24.
     double large = 0;
     double notFactor = 0;
+    // An intermediate below zero, and one that is no whole number: the usual
+    // rules' only, as the game's arithmetic makes neither.
+    double negative = 0;
+    double fraction = 0;
     // The last step: a product of two factors of 24 (3*8, 4*6, 2*12) costs
     // nothing more; otherwise these.
     double lastAdd = 0;
@@ -102,6 +107,13 @@ Cuts FittedCuts();
 // above the cost of any exact answer.
 constexpr double RemainderOnlyBase = 1000;
 
+// One deal in a cache of difficulties: its difficulty, nullopt when the deal
+// cannot be made, once known.
+struct CacheEntry {
+    bool known = false;
+    std::optional<Difficulty> difficulty;
+};
+
 } // namespace difficulty
 
 // Difficulties worked out once for each deal of counted values, as they are
@@ -112,12 +124,7 @@ class DifficultyCache {
     std::optional<Difficulty> Of(const CardValues& cards);
 
   private:
-    struct Entry {
-        bool known = false;
-        bool makeable = false;
-        Difficulty difficulty;
-    };
-    std::vector<Entry> entries_; // by the counted values' digits, base 10
+    std::vector<difficulty::CacheEntry> entries_; // by the counted values' digits, base 10
 };
 
 // The deal's difficulty, or nullopt when it cannot be made. cards must hold

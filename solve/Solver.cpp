@@ -1,11 +1,11 @@
 #include "Solver.h"
 
 #include "AnswerCheck.h"
+#include "DisjointSets.h"
 #include "Evaluator.h"
 #include "SolverExpr.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -91,23 +91,6 @@ class FormSearch {
 
     ExprPool& pool_;
     std::array<std::vector<const Expr*>, AllCards + 1> trees_;
-};
-
-class DisjointSets {
-  public:
-    explicit DisjointSets(std::size_t n) : parent_(n) {
-        std::iota(parent_.begin(), parent_.end(), std::size_t{0});
-    }
-    std::size_t Find(std::size_t i) {
-        while (parent_[i] != i) {
-            i = parent_[i] = parent_[parent_[i]];
-        }
-        return i;
-    }
-    void Unite(std::size_t a, std::size_t b) { parent_[Find(a)] = Find(b); }
-
-  private:
-    std::vector<std::size_t> parent_;
 };
 
 // Turns the trees worth 24 into distinct answers, each confirmed by Judge.

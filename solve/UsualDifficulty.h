@@ -30,37 +30,16 @@ namespace quorvel {
 
 namespace difficulty {
 
-// The weights of the cost of an answer under the usual rules; the fields
-// that Weights also has mean the same. The defaults are the fitted ones.
-struct UsualWeights {
-    double add = 0;
-    double subtract = 0;
-    double multiply = 0;
-    double divide = 0;
-    double trivial = 0;
-    double byOne = 0;
-    double repeated = 0;
-    double large = 0;
-    double notFactor = 0;
-    // An intermediate below zero, and one that is no whole number.
-    double negative = 0;
-    double fraction = 0;
-    double lastAdd = 0;
-    double lastSubtract = 0;
-    double lastDivide = 0;
-    double lastOtherProduct = 0;
-    double twoPairs = 0;
-    double temperature = 1;
-};
-
-UsualWeights FittedUsualWeights();
+// The fitted weights (Weights, Difficulty.h) of the cost of an answer under
+// the usual rules.
+Weights FittedUsualWeights();
 
 // Card values (A = 1 ... K = 13), sorted ascending.
 using UsualValues = std::array<std::int32_t, CardCount>;
 
 // The soft minimum of the costs of the deal's answers; nullopt when the
 // usual rules cannot make the deal.
-std::optional<double> RateUsual(const UsualValues& values, const UsualWeights& weights);
+std::optional<double> RateUsual(const UsualValues& values, const Weights& weights);
 
 // The cuts between the levels, as for the game's own rules: each level
 // holds about a third of the deals that the usual rules can make, weighted
@@ -78,12 +57,7 @@ class UsualDifficultyCache {
     std::optional<Difficulty> Of(const CardValues& cards);
 
   private:
-    struct Entry {
-        bool known = false;
-        bool makeable = false;
-        Difficulty difficulty;
-    };
-    std::vector<Entry> entries_; // one for each deal, in the order of AllDeals
+    std::vector<difficulty::CacheEntry> entries_; // one for each deal, in the order of AllDeals
 };
 
 // The deal's difficulty under the usual rules, or nullopt when they cannot

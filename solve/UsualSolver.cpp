@@ -1,11 +1,11 @@
 #include "UsualSolver.h"
 
+#include "DisjointSets.h"
 #include "Solver.h"
 #include "SolverExpr.h"
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -144,23 +144,6 @@ class UsualFormSearch {
 
     ExprPool& pool_;
     std::array<std::vector<Raw>, AllCards + 1> raws_;
-};
-
-class DisjointSets {
-  public:
-    explicit DisjointSets(std::size_t n) : parent_(n) {
-        std::iota(parent_.begin(), parent_.end(), std::size_t{0});
-    }
-    std::size_t Find(std::size_t i) {
-        while (parent_[i] != i) {
-            i = parent_[i] = parent_[parent_[i]];
-        }
-        return i;
-    }
-    void Unite(std::size_t a, std::size_t b) { parent_[Find(a)] = Find(b); }
-
-  private:
-    std::vector<std::size_t> parent_;
 };
 
 bool WorthTarget(const std::string& text) {

@@ -1,6 +1,7 @@
 // What quorvel-solve --all costs: the answers for all 1820 multisets of four
 // cards, every answer confirmed by Judge; beside it, brute force that writes
 // out all 7680 raw expressions of each deal and judges every one of them.
+#include "SolveTiming.h"
 #include "Solver.h"
 #include "SolverNaive.h"
 
@@ -9,24 +10,14 @@
 namespace {
 
 // As --all runs it: one solver, so that deals which the number check sees
-// alike (J, Q and K being 1) share a search.
+// alike (J, Q and K being 1) share a search. The count "solvable" stands
+// beside BM_NaiveAllDeals's count of the same name: they must agree.
 void BM_SolverAllDeals(benchmark::State& state) {
-    const auto deals = quorvel::AllDeals();
-    for (auto _ : state) {
-        quorvel::Solver solver;
-        std::size_t answers = 0;
-        std::size_t solvable = 0;
-        for (const auto& deal : deals) {
-            const std::size_t found = solver.Solve(deal).size();
-            answers += found;
-            solvable += found == 0 ? 0 : 1;
-        }
-        benchmark::DoNotOptimize(answers);
-        state.counters["answers"] = static_cast<double>(answers);
-        // Beside BM_NaiveAllDeals's count of the same name: they must agree.
-        state.counters["solvable"] = static_cast<double>(solvable);
-    }
-    state.counters["deals"] = static_cast<double>(deals.size());
+    quorvel::bench::SolveAllDeals(state, [] {
+        return [solver = quorvel::Solver()](const quorvel::CardValues& deal) mutable {
+            return solver.Solve(deal).size();
+        };
+    });
 }
 BENCHMARK(BM_SolverAllDeals)->Unit(benchmark::kMillisecond);
 

@@ -172,6 +172,42 @@ TEST(UsualDifficulty, LevelsFollowNumbers) {
     EXPECT_LT(range[Level::Medium].second, range[Level::Hard].first);
 }
 
+// The usual rules' own terms under one weight each, worked out by hand.
+// 3 3 8 8 has one way of making 24, 8/(3-8/3), found once: 8/3 and 3-8/3
+// are no whole numbers, and nothing on the way is below zero. 1 1 1 8 has
+// one, (1+1+1)*8, in whole numbers. With one way the soft minimum is that
+// way's cost. Slips: a fraction left uncosted or costed when whole, a value
+// above zero costed as below it.
+TEST(UsualDifficulty, HandWorkedTerms) {
+    const auto only = [](double difficulty::Weights::*term) {
+        difficulty::Weights weights;
+        weights.*term = 1;
+        return weights;
+    };
+    const struct {
+        const char* what;
+        difficulty::UsualValues values;
+        difficulty::Weights weights;
+        double cost;
+    } rows[] = {
+        {"fraction: two steps not whole", {3, 3, 8, 8}, only(&difficulty::Weights::fraction), 2},
+        {"fraction: every step whole", {1, 1, 1, 8}, only(&difficulty::Weights::fraction), 0},
+        {"negative: nothing below zero", {3, 3, 8, 8}, only(&difficulty::Weights::negative), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto cost = difficulty::RateUsual(row.values, row.weights);
+        ASSERT_TRUE(cost.has_value());
+        EXPECT_NEAR(*cost, row.cost, 1e-9);
+    }
+    // 2 6 6 12 has many ways, (2-6)*(6-12) among them, which goes below
+    // zero twice: costing that makes the deal harder. Slip: the term left
+    // out.
+    const difficulty::UsualValues values = {2, 6, 6, 12};
+    EXPECT_GT(*difficulty::RateUsual(values, only(&difficulty::Weights::negative)),
+              *difficulty::RateUsual(values, difficulty::Weights()) + 0.01);
+}
+
 // Deals a player would rate alike: the one-step product easy, the
 // fractional classics hard.
 TEST(UsualDifficulty, KnownDeals) {
