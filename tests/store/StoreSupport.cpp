@@ -68,6 +68,13 @@ Player::Player(const std::vector<std::string>& args, bool asNobody) {
         return;
     }
     const bool drop = asNobody && geteuid() == 0;
+    // Opened while still root: nobody may not reach the build tree (a clone
+    // in /root, say), yet may run the program once it is open.
+    const int program = open(binary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (program < 0) {
+        ADD_FAILURE() << "cannot open " << binary;
+        return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
@@ -78,9 +85,10 @@ Player::Player(const std::vector<std::string>& args, bool asNobody) {
         if (drop && setgid(Nobody) == 0) {
             [[maybe_unused]] const int dropped = setuid(Nobody);
         }
-        execv(argv[0], argv.data());
+        fexecve(program, argv.data(), environ);
         _exit(127);
     }
+    close(program);
     close(pipeEnds[1]);
     out_ = pipeEnds[0];
 }
